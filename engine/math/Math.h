@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#define GLM_FORCE_XYZW_ONLY
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+namespace engine {
+
+// The engine's conventions: left-handed, Y up, +Z forward, Euler angles in degrees applied
+// Z first, then X, then Y.
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Quaternion = glm::quat;
+using Matrix4 = glm::mat4;
+
+inline constexpr Vector3 kForward{0.0f, 0.0f, 1.0f};
+inline constexpr Vector3 kUp{0.0f, 1.0f, 0.0f};
+inline constexpr Vector3 kRight{1.0f, 0.0f, 0.0f};
+
+inline Quaternion IdentityRotation() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+
+inline Quaternion AngleAxis(float degrees, const Vector3& axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
+
+inline Quaternion Euler(const Vector3& degrees) {
+    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+}
+
+inline float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+inline Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+inline Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
+    const Vector3 delta = target - current;
+    const float distance = glm::length(delta);
+    if (distance <= maxDistance || distance == 0.0f) return target;
+    return current + delta / distance * maxDistance;
+}
+
+// Axis-aligned box by centre and extents.
+struct Bounds {
+    Vector3 center{0.0f};
+    Vector3 extents{0.0f};
+
+    static Bounds FromMinMax(const Vector3& min, const Vector3& max) {
+        return {(min + max) * 0.5f, (max - min) * 0.5f};
+    }
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    Vector3 size() const { return extents * 2.0f; }
+    void Encapsulate(const Bounds& other) { *this = FromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max())); }
+};
+
+}  // namespace engine
