@@ -106,9 +106,14 @@ concept Completable = requires(const T& operation) {
     { operation.IsDone() } -> std::convertible_to<bool>;
 };
 template <Completable T>
+WaitAwaiter WaitUntilDone(const T& operation) {
+    return WaitAwaiter{TaskPhase::Update, [&operation] { return operation.IsDone(); }};
+}
+// Lets engine types such as web requests be awaited directly (found by argument lookup).
+template <Completable T>
     requires(!std::is_same_v<std::decay_t<T>, Task>)
 WaitAwaiter operator co_await(T& operation) {
-    return WaitAwaiter{TaskPhase::Update, [&operation] { return operation.IsDone(); }};
+    return WaitUntilDone(operation);
 }
 
 }  // namespace engine

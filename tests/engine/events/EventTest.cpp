@@ -1,0 +1,92 @@
+#include "engine/events/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* calls;
+    std::string name;
+    void Handle(int value) { calls->push_back(name + ":" + std::to_string(value)); }
+    void Other(int value) { calls->push_back(name + " other:" + std::to_string(value)); }
+};
+
+using IntEvent = engine::Event<int>;
+using Handler = IntEvent::Handler;
+
+TEST(DelegateTest, SameObjectAndMemberCompareEqual) {
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    EXPECT_EQ(Handler(&a, &Listener::Handle), Handler(&a, &Listener::Handle));
+    EXPECT_FALSE(Handler(&a, &Listener::Handle) == Handler(&b, &Listener::Handle));
+    EXPECT_FALSE(Handler(&a, &Listener::Handle) == Handler(&a, &Listener::Other));
+    Handler lambda = [](int) {};
+    Handler copy = lambda;
+    EXPECT_EQ(lambda, copy);
+    EXPECT_FALSE(lambda == Handler([](int) {}));
+}
+
+TEST(EventTest, CallsInSubscriptionOrderAndTwiceWhenSubscribedTwice) {
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    IntEvent event;
+    event += Handler(&a, &Listener::Handle);
+    event += Handler(&b, &Listener::Handle);
+    event += Handler(&a, &Listener::Handle);
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:1", "b:1", "a:1"}));
+
+    calls.clear();
+    event -= Handler(&a, &Listener::Handle);  // a fresh delegate removes the last equal entry
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:2", "b:2"}));
+}
+
+TEST(EventTest, RemovingAHandlerNeverAddedChangesNothing) {
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    IntEvent event;
+    event += Handler(&a, &Listener::Handle);
+    event -= Handler(&b, &Listener::Handle);
+    event -= Handler(&a, &Listener::Other);
+    EXPECT_EQ(event.Count(), 1u);
+    IntEvent empty;
+    empty.Invoke(3);  // no subscribers: nothing happens
+    empty -= Handler(&a, &Listener::Handle);
+    EXPECT_TRUE(empty.Empty());
+}
+
+TEST(EventTest, ARaiseCallsTheListItReadEvenWhenHandlersChangeIt) {
+    IntEvent event;
+    std::vector<std::string> calls;
+    Listener late{&calls, "late"};
+    Handler self;
+    self = [&](int v) {
+        calls.push_back("self:" + std::to_string(v));
+        event -= self;                               // unsubscribes itself
+        event += Handler(&late, &Listener::Handle);  // and subscribes another
+    };
+    event += self;
+    event += [&](int v) { calls.push_back("second:" + std::to_string(v)); };
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"self:1", "second:1"}));
+    calls.clear();
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second:2", "late:2"}));
+}
+
+TEST(EventTest, AFailingHandlerStopsTheRaiseAndReachesTheRaiser) {
+    IntEvent event;
+    std::vector<std::string> calls;
+    event += [&](int) { calls.push_back("first"); };
+    event += [](int) { throw std::runtime_error("handler failed"); };
+    event += [&](int) { calls.push_back("third"); };
+    EXPECT_THROW(event.Invoke(1), std::runtime_error);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+}
+
+}  // namespace
