@@ -42,6 +42,24 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+struct Failure {
+    const char* step;
+    int code;
+};
+
+// Writes the bytes, flushes them to the device and closes the file; the first step that failed.
+std::optional<Failure> WriteFlushClose(int fd, std::string_view bytes) {
+    std::optional<Failure> failure;
+    if (!WriteAll(fd, bytes)) {
+        failure = Failure{"cannot write", errno};
+    } else if (::fsync(fd) != 0) {
+        failure = Failure{"cannot flush", errno};
+    }
+    if (::close(fd) != 0 && !failure)
+        failure = Failure{"cannot close", errno};
+    return failure;
+}
+
 // Makes the rename itself durable; a folder that cannot be synced is no reason to fail the write.
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -60,24 +78,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         SetError(error, Describe("cannot create", temp, errno));
         return false;
     }
-    const char* failedStep = nullptr;
-    if (!WriteAll(fd, bytes)) {
-        failedStep = "cannot write";
-    } else if (::fsync(fd) != 0) {
-        failedStep = "cannot flush";
-    }
-    int code = errno;
-    if (::close(fd) != 0 && failedStep == nullptr) {
-        failedStep = "cannot close";
-        code = errno;
-    }
-    if (failedStep == nullptr && ::rename(temp.c_str(), path.c_str()) != 0) {
-        SetError(error, Describe("cannot replace", path, errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (failedStep != nullptr) {
-        SetError(error, Describe(failedStep, temp, code));
+    std::optional<Failure> failure = WriteFlushClose(fd, bytes);
+    if (!failure && ::rename(temp.c_str(), path.c_str()) != 0)
+        failure = Failure{"cannot replace", errno};
+    if (failure) {
+        SetError(error, Describe(failure->step, path, failure->code));
         ::unlink(temp.c_str());
         return false;
     }
