@@ -1,0 +1,437 @@
+#include "engine/web/WebRequest.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/web/WebPump.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::size_t kBigSize = 200 * 1024;
+constexpr std::size_t kSlowSize = 512 * 1024;
+constexpr std::size_t kSlowChunk = 8 * 1024;
+constexpr std::size_t kCutAfter = 40000;
+
+std::string Pattern(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 31 + i / 251) & 0xFF);
+    return bytes;
+}
+
+// A loopback HTTP server on a free port, serving the routes the tests need.
+class TestServer {
+public:
+    TestServer() : big_(Pattern(kBigSize)), slow_(Pattern(kSlowSize)) {
+        server_.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_header("X-Echo", request.get_header_value("X-Test"));
+            response.set_content("hello world", "text/plain");
+        });
+        server_.Get("/big", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(big_, "application/octet-stream");
+        });
+        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/big");
+            response.set_content("this is the redirect's own body", "text/plain");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("not here", "text/plain");
+        });
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kSlowSize, "application/octet-stream",
+                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (stopping_)
+                                                  return false;
+                                              std::this_thread::sleep_for(5ms);
+                                              const std::size_t n = std::min(kSlowChunk, kSlowSize - offset);
+                                              return sink.write(slow_.data() + offset, n);
+                                          });
+        });
+        // Announces the whole body, sends part of it, then drops the connection.
+        server_.Get("/cut", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kBigSize, "application/octet-stream",
+                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset >= kCutAfter)
+                                                  return false;
+                                              return sink.write(big_.data(), kCutAfter);
+                                          });
+        });
+        server_.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
+            const bool fieldsMatch = request.get_param_value("name") == "Ada Lovelace" &&
+                                     request.get_param_value("note") == "a&b=c+d/\xC3\xA9" &&
+                                     request.has_param("empty") && request.get_param_value("empty").empty();
+            response.set_header("X-Content-Type", request.get_header_value("Content-Type"));
+            response.set_content(fieldsMatch ? request.body : "fields differ: " + request.body, "text/plain");
+            if (!fieldsMatch)
+                response.status = 400;
+        });
+
+        // One request per connection, so that stopping the server never waits on an idle
+        // connection that the client keeps for reuse.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(1ms);
+    }
+
+    ~TestServer() {
+        stopping_ = true;
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    const std::string& Big() const { return big_; }
+    const std::string& Slow() const { return slow_; }
+
+private:
+    const std::string big_;
+    const std::string slow_;
+    std::atomic<bool> stopping_{false};
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device random;
+        path_ =
+            fs::temp_directory_path() / ("web-test-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+    std::vector<std::string> Entries() const;
+
+private:
+    fs::path path_;
+};
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> TempDir::Entries() const {
+    return engine::Entries(path_);
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// Runs the pump the way the frame loop does until the condition holds or time runs out.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::seconds limit = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        WebPump::Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+bool Finish(const std::shared_ptr<WebRequest>& request) {
+    return PumpUntil([&] { return request->IsDone(); });
+}
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    TestServer server_;
+    TempDir dir_;
+};
+
+TEST_F(WebRequestTest, GetIntoMemoryWithHeaders) {
+    auto request = WebRequest::Get(server_.Url("/hello"));
+    ASSERT_TRUE(request->SetRequestHeader("X-Test", "first"));
+    ASSERT_TRUE(request->SetRequestHeader("x-test", "replaced"));
+    request->Send();
+    EXPECT_FALSE(request->IsDone());
+    ASSERT_TRUE(Finish(request));
+
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(request->Text(), "hello world");
+    EXPECT_EQ(request->GetResponseHeader("x-echo"), "replaced");
+    EXPECT_EQ(request->GetResponseHeader("CONTENT-TYPE"), "text/plain");
+    EXPECT_FALSE(request->GetResponseHeader("X-Absent").has_value());
+    EXPECT_EQ(request->DownloadProgress(), 1.0F);
+    EXPECT_EQ(WebPump::ActiveCount(), 0U);
+}
+
+TEST_F(WebRequestTest, RequestHeadersThatWouldBreakTheHeaderBlockAreRefused) {
+    auto request = WebRequest::Get(server_.Url("/hello"));
+    EXPECT_FALSE(request->SetRequestHeader("X-Test", "a\r\nX-Injected: 1"));
+    EXPECT_FALSE(request->SetRequestHeader("X-Bad\n", "a"));
+    EXPECT_FALSE(request->SetRequestHeader("X:Colon", "a"));
+    EXPECT_FALSE(request->SetRequestHeader("", "a"));
+    request->Send();
+    EXPECT_FALSE(request->SetRequestHeader("X-Test", "late"));
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->GetResponseHeader("X-Echo"), "");
+}
+
+TEST_F(WebRequestTest, GetIntoFileCreatesTheFolderAndLeavesOnlyTheFile) {
+    const fs::path destination = dir_.Path() / "sub" / "big.bin";
+    auto request = WebRequest::GetFile(server_.Url("/big"), destination);
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+
+    EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+    EXPECT_EQ(ReadAll(destination), server_.Big());
+    EXPECT_TRUE(request->Text().empty());
+    EXPECT_EQ(request->DownloadedBytes(), kBigSize);
+    EXPECT_EQ(Entries(destination.parent_path()), std::vector<std::string>{"big.bin"});
+}
+
+TEST_F(WebRequestTest, FileGetFollowsRedirectsAndReplacesAnOlderFile) {
+    const fs::path destination = dir_.Path() / "big.bin";
+    std::ofstream(destination) << "older version";
+    auto request = WebRequest::GetFile(server_.Url("/redirect"), destination);
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+
+    EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(ReadAll(destination), server_.Big());
+    EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"big.bin"});
+}
+
+// A failed transfer leaves the destination as it was: absent, or with its earlier content.
+TEST_F(WebRequestTest, FailedFileGetsLeaveNothingAtTheDestination) {
+    const struct {
+        const char* path;
+        WebRequestResult result;
+        long status;
+    } cases[] = {
+        {"/missing", WebRequestResult::ProtocolError, 404},
+        {"/cut", WebRequestResult::ConnectionError, 200},
+    };
+    for (const auto& c : cases) {
+        for (const bool hadOlderFile : {false, true}) {
+            SCOPED_TRACE(std::string(c.path) + (hadOlderFile ? " over an older file" : ""));
+            TempDir dir;
+            const fs::path destination = dir.Path() / "reply.bin";
+            if (hadOlderFile)
+                std::ofstream(destination) << "older";
+
+            auto request = WebRequest::GetFile(server_.Url(c.path), destination);
+            request->Send();
+            ASSERT_TRUE(Finish(request));
+
+            EXPECT_EQ(request->Result(), c.result);
+            EXPECT_EQ(request->ResponseCode(), c.status);
+            EXPECT_FALSE(request->Error().empty());
+            if (hadOlderFile) {
+                EXPECT_EQ(ReadAll(destination), "older");
+                EXPECT_EQ(dir.Entries(), std::vector<std::string>{"reply.bin"});
+            } else {
+                EXPECT_TRUE(dir.Entries().empty());
+            }
+        }
+    }
+}
+
+TEST_F(WebRequestTest, AbortedFileGetLeavesNothingAndCompletesOnTheNextPoll) {
+    const fs::path destination = dir_.Path() / "slow.bin";
+    auto request = WebRequest::GetFile(server_.Url("/slow"), destination);
+    int completions = 0;
+    request->Send([&](WebRequest& done) {
+        ++completions;
+        EXPECT_EQ(&done, request.get());
+    });
+    ASSERT_TRUE(PumpUntil([&] { return request->DownloadedBytes() > 0; }));
+    EXPECT_FALSE(fs::exists(destination)) << "a partial transfer must not look complete";
+
+    request->Abort();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request->Error(), "Request aborted");
+    EXPECT_EQ(WebPump::ActiveCount(), 0U);
+    EXPECT_TRUE(dir_.Entries().empty());
+
+    EXPECT_EQ(completions, 0);
+    WebPump::Poll();
+    WebPump::Poll();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WebRequestTest, ProtocolErrorKeepsStatusAndReplyText) {
+    auto request = WebRequest::Get(server_.Url("/missing"));
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->Result(), WebRequestResult::ProtocolError);
+    EXPECT_EQ(request->ResponseCode(), 404);
+    EXPECT_EQ(request->Error(), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(request->Text(), "not here");
+}
+
+TEST_F(WebRequestTest, RefusedConnectionIsAConnectionError) {
+    // A bound socket that never listens: connecting to its port is refused.
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    auto request = WebRequest::GetFile("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x",
+                                       dir_.Path() / "x");
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+    ::close(socket);
+
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request->ResponseCode(), 0);
+    EXPECT_FALSE(request->Error().empty());
+    EXPECT_TRUE(dir_.Entries().empty());
+}
+
+TEST_F(WebRequestTest, UnwritableDestinationIsADataProcessingError) {
+    std::ofstream(dir_.Path() / "plain-file") << "x";
+    auto request = WebRequest::GetFile(server_.Url("/big"), dir_.Path() / "plain-file" / "below.bin");
+    bool completed = false;
+    request->Send([&](WebRequest&) { completed = true; });
+    ASSERT_TRUE(PumpUntil([&] { return completed; }));
+    EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+    EXPECT_FALSE(request->Error().empty());
+}
+
+TEST_F(WebRequestTest, HeadReturnsTheHeadersWithoutABody) {
+    auto request = WebRequest::Head(server_.Url("/big"));
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+    EXPECT_EQ(request->GetResponseHeader("Content-Length"), std::to_string(kBigSize));
+    EXPECT_EQ(request->GetResponseHeader("content-length"), std::to_string(kBigSize));
+    EXPECT_TRUE(request->Text().empty());
+    EXPECT_EQ(request->DownloadedBytes(), 0U);
+}
+
+TEST_F(WebRequestTest, FormPostIsUrlEncodedInOrder) {
+    WebForm form;
+    form.AddField("name", "Ada Lovelace");
+    form.AddField("note", "a&b=c+d/\xC3\xA9");
+    form.AddField("empty", "");
+    auto request = WebRequest::Post(server_.Url("/form"), form);
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+
+    EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->Text();
+    EXPECT_EQ(request->Text(), "name=Ada%20Lovelace&note=a%26b%3Dc%2Bd%2F%C3%A9&empty=");
+    EXPECT_EQ(request->GetResponseHeader("X-Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(WebRequestTest, ProgressRisesToOne) {
+    auto request = WebRequest::Get(server_.Url("/slow"));
+    request->Send();
+    std::vector<float> seen;
+    ASSERT_TRUE(PumpUntil([&] {
+        seen.push_back(request->DownloadProgress());
+        return request->IsDone();
+    }));
+
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+    EXPECT_EQ(request->ExpectedBytes(), kSlowSize);
+    EXPECT_EQ(request->DownloadedBytes(), kSlowSize);
+    EXPECT_EQ(request->Text(), server_.Slow());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](float p) { return p > 0.0F && p < 1.0F; }));
+    EXPECT_EQ(request->DownloadProgress(), 1.0F);
+}
+
+TEST_F(WebRequestTest, DisposeMidTransferStopsItWithoutACompletion) {
+    const fs::path destination = dir_.Path() / "slow.bin";
+    auto request = WebRequest::GetFile(server_.Url("/slow"), destination);
+    bool completed = false;
+    request->Send([&](WebRequest&) { completed = true; });
+    ASSERT_TRUE(PumpUntil([&] { return request->DownloadedBytes() > 0; }));
+    EXPECT_FALSE(request->IsDisposed());
+
+    request->Dispose();
+    EXPECT_TRUE(request->IsDisposed());
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(WebPump::ActiveCount(), 0U);
+    for (int i = 0; i < 5; ++i)
+        WebPump::Poll();
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(dir_.Entries().empty());
+}
+
+TEST_F(WebRequestTest, DisposeAfterCompletionReleasesTheReply) {
+    auto request = WebRequest::Get(server_.Url("/hello"));
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+    request->Dispose();
+    EXPECT_TRUE(request->IsDisposed());
+    EXPECT_TRUE(request->Text().empty());
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+}
+
+TEST_F(WebRequestTest, PumpKeepsFiredRequestsAliveAndHandlersMaySendMore) {
+    std::vector<std::string> replies;
+    WebRequest::Get(server_.Url("/hello"))->Send([&](WebRequest& first) {
+        replies.push_back(first.Text());
+        WebRequest::Head(server_.Url("/big"))->Send([&](WebRequest& second) {
+            replies.push_back(second.GetResponseHeader("Content-Length").value_or("none"));
+        });
+    });
+    ASSERT_TRUE(PumpUntil([&] { return replies.size() == 2; }));
+    EXPECT_EQ(replies, (std::vector<std::string>{"hello world", std::to_string(kBigSize)}));
+    EXPECT_EQ(WebPump::ActiveCount(), 0U);
+}
+
+TEST_F(WebRequestTest, ARequestIsSentOnlyOnce) {
+    auto request = WebRequest::Get(server_.Url("/hello"));
+    int completions = 0;
+    request->Send([&](WebRequest&) { ++completions; });
+    request->Send([&](WebRequest&) { completions += 10; });
+    ASSERT_TRUE(Finish(request));
+    WebPump::Poll();
+    EXPECT_EQ(completions, 1);
+
+    auto aborted = WebRequest::Get(server_.Url("/hello"));
+    aborted->Abort();
+    aborted->Send();
+    EXPECT_EQ(WebPump::ActiveCount(), 0U);
+    EXPECT_EQ(aborted->Error(), "Request aborted");
+}
+
+}  // namespace
+}  // namespace engine
