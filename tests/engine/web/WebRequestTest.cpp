@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/loop/Engine.h"
+#include "engine/tasks/Task.h"
 #include "engine/web/WebPump.h"
 
 namespace engine {
@@ -431,6 +433,25 @@ TEST_F(WebRequestTest, ARequestIsSentOnlyOnce) {
     aborted->Send();
     EXPECT_EQ(WebPump::ActiveCount(), 0U);
     EXPECT_EQ(aborted->Error(), "Request aborted");
+}
+
+Task FetchText(std::shared_ptr<WebRequest> request, std::string& text) {
+    request->Send();
+    co_await *request;
+    text = request->Text();
+}
+
+TEST_F(WebRequestTest, ATaskAwaitsARequestPumpedByTheFrameLoop) {
+    Engine engine;
+    engine.AddHook(FramePhase::BeforeUpdate, &WebPump::Poll);
+    std::string text;
+    const Task task = FetchText(WebRequest::Get(server_.Url("/hello")), text);
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) {
+        engine.Step(1.0F / 60.0F);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(text, "hello world");
 }
 
 }  // namespace
