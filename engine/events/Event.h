@@ -45,6 +45,16 @@ public:
         });
     }
 
+    // Add when subscribed is true, Remove otherwise: lets a component list its handlers once for
+    // both enabling and disabling.
+    void Subscribe(const Handler& handler, bool subscribed) {
+        if (subscribed) {
+            Add(handler);
+        } else {
+            Remove(handler);
+        }
+    }
+
     void operator+=(const Handler& handler) { Add(handler); }
     void operator-=(const Handler& handler) { Remove(handler); }
 

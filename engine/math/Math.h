@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>

@@ -1,0 +1,9 @@
+#include "content_loading/LoadManager.h"
+
+namespace velmora {
+
+void LoadManager::LoadProject() { ++loadRequests_; }
+
+void LoadManager::UnloadProject(bool, const std::string&, const std::string&, bool) {}
+
+}  // namespace velmora
