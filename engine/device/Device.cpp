@@ -42,6 +42,8 @@ struct DeviceState {
     std::array<int, 2> permissionRequests{0, 0};
     int settingsOpened = 0;
     std::string urlLauncher = "xdg-open";
+    std::vector<std::string> cameras{"Desktop Camera"};
+    std::vector<std::string> microphones{"Default Microphone"};
 };
 
 DeviceState& State() {
@@ -217,6 +219,14 @@ void Device::Vibrate() {
 
 int Device::VibrationCount() {
     return State().vibrations;
+}
+
+std::vector<std::string> Device::CameraNames() { return State().cameras; }
+std::vector<std::string> Device::MicrophoneNames() { return State().microphones; }
+
+void Device::SetCaptureDevices(std::vector<std::string> cameras, std::vector<std::string> microphones) {
+    State().cameras = std::move(cameras);
+    State().microphones = std::move(microphones);
 }
 
 bool Device::HasPermission(DevicePermission permission) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace engine {
@@ -71,6 +72,12 @@ public:
     static bool RequestPermission(DevicePermission permission);
     static void SetPermissionAnswer(DevicePermission permission, bool granted);
     static int PermissionRequestCount(DevicePermission permission);
+
+    // --- Capture devices by name: the desktop reports one camera and one microphone unless a test
+    // sets other lists.
+    static std::vector<std::string> CameraNames();
+    static std::vector<std::string> MicrophoneNames();
+    static void SetCaptureDevices(std::vector<std::string> cameras, std::vector<std::string> microphones);
 
     // --- The app's page in the system settings: the desktop has none; the call is logged and
     // counted.
