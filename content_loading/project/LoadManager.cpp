@@ -1,4 +1,4 @@
-#include "content_loading/LoadManager.h"
+#include "content_loading/project/LoadManager.h"
 
 namespace velmora {
 
