@@ -35,7 +35,9 @@ public:
     void BeforeProjectLoadInvoke() const { BeforeProjectLoad.Invoke(); }
 
     engine::Event<const Project&> OnProjectParseComplete;
-    void OnProjectParseCompleteInvoke(const Project& project) const { OnProjectParseComplete.Invoke(project); }
+    void OnProjectParseCompleteInvoke(const Project& project) const {
+        OnProjectParseComplete.Invoke(project);
+    }
 
     engine::Event<const Project&> OnProjectLoadComplete;
     void OnProjectLoadCompleteInvoke(const Project& project) const { OnProjectLoadComplete.Invoke(project); }
@@ -47,19 +49,27 @@ public:
     void BeforeLoadSpaceInvoke() const { BeforeLoadSpace.Invoke(); }
 
     engine::Event<const SpaceAssetData&, const WebRequestPtr&> OnSpaceDownloadStart;
-    void OnSpaceDownloadStartInvoke(const SpaceAssetData& space, const WebRequestPtr& uwr) const { OnSpaceDownloadStart.Invoke(space, uwr); }
+    void OnSpaceDownloadStartInvoke(const SpaceAssetData& space, const WebRequestPtr& uwr) const {
+        OnSpaceDownloadStart.Invoke(space, uwr);
+    }
 
     engine::Event<> OnSpaceDownloadCancel;
     void OnSpaceDownloadCancelInvoke() const { OnSpaceDownloadCancel.Invoke(); }
 
     engine::Event<const SpaceAssetData&> OnSpaceDownloadComplete;
-    void OnSpaceDownloadCompleteInvoke(const SpaceAssetData& space) const { OnSpaceDownloadComplete.Invoke(space); }
+    void OnSpaceDownloadCompleteInvoke(const SpaceAssetData& space) const {
+        OnSpaceDownloadComplete.Invoke(space);
+    }
 
     engine::Event<const SpaceAssetData&> OnSpaceLoadComplete;
-    void OnSpaceLoadCompleteInvoke(const SpaceAssetData& spaceAssetData) const { OnSpaceLoadComplete.Invoke(spaceAssetData); }
+    void OnSpaceLoadCompleteInvoke(const SpaceAssetData& spaceAssetData) const {
+        OnSpaceLoadComplete.Invoke(spaceAssetData);
+    }
 
     engine::Event<const SpaceAssetData&> OnSpaceAssetbundleLoadComplete;
-    void OnSpaceAssetbundleLoadCompleteInvoke(const SpaceAssetData& spaceAssetData) const { OnSpaceAssetbundleLoadComplete.Invoke(spaceAssetData); }
+    void OnSpaceAssetbundleLoadCompleteInvoke(const SpaceAssetData& spaceAssetData) const {
+        OnSpaceAssetbundleLoadComplete.Invoke(spaceAssetData);
+    }
 
     engine::Event<const WebRequestPtr&> OnDownloadStart;
     void OnDownloadStartInvoke(const WebRequestPtr& uwr) const { OnDownloadStart.Invoke(uwr); }
@@ -68,13 +78,17 @@ public:
     void OnDownloadCancelInvoke() const { OnDownloadCancel.Invoke(); }
 
     engine::Event<bool> OnDownloadComplete;
-    void OnDownloadCompleteInvoke(bool isDefaultSection) const { OnDownloadComplete.Invoke(isDefaultSection); }
+    void OnDownloadCompleteInvoke(bool isDefaultSection) const {
+        OnDownloadComplete.Invoke(isDefaultSection);
+    }
 
     engine::Event<> OnPlayAnnotationAnimation;
     void OnPlayAnnotationAnimationInvoke() const { OnPlayAnnotationAnimation.Invoke(); }
 
     engine::Event<bool> OnHideActiveAnnotation;
-    void OnHideActiveAnnotationInvoke(bool isAnnotationActive) const { OnHideActiveAnnotation.Invoke(isAnnotationActive); }
+    void OnHideActiveAnnotationInvoke(bool isAnnotationActive) const {
+        OnHideActiveAnnotation.Invoke(isAnnotationActive);
+    }
 
     engine::Event<> OnOrbitMode;
     void OnOrbitModeInvoke() const { OnOrbitMode.Invoke(); }
@@ -110,7 +124,9 @@ public:
     void OnContentUnavailableInvoke(const std::string& msg) const { OnContentUnavailable.Invoke(msg); }
 
     engine::Event<const std::string&, bool> OnInternetUnavailable;
-    void OnInternetUnavailableInvoke(const std::string& msg, bool enableCloseButton) const { OnInternetUnavailable.Invoke(msg, enableCloseButton); }
+    void OnInternetUnavailableInvoke(const std::string& msg, bool enableCloseButton) const {
+        OnInternetUnavailable.Invoke(msg, enableCloseButton);
+    }
 
     engine::Event<> OnConnectedBackToInternet;
     void OnConnectedBackToInternetInvoke() const { OnConnectedBackToInternet.Invoke(); }
@@ -146,10 +162,15 @@ public:
     void OnEndPrivateSessionInvoke() const { OnEndPrivateSession.Invoke(); }
 
     engine::Event<const std::string&, const engine::Vector3&> OnPanoramaTriggerEnter;
-    void OnPanoramaTriggerInvoke(const std::string& panoramaName, const engine::Vector3& panoramaPosition) const { OnPanoramaTriggerEnter.Invoke(panoramaName, panoramaPosition); }
+    void OnPanoramaTriggerInvoke(const std::string& panoramaName,
+                                 const engine::Vector3& panoramaPosition) const {
+        OnPanoramaTriggerEnter.Invoke(panoramaName, panoramaPosition);
+    }
 
     engine::Event<engine::DeviceOrientation> OnOrientationChange;
-    void OnOrientationChangeInvoke(engine::DeviceOrientation deviceOrientation) const { OnOrientationChange.Invoke(deviceOrientation); }
+    void OnOrientationChangeInvoke(engine::DeviceOrientation deviceOrientation) const {
+        OnOrientationChange.Invoke(deviceOrientation);
+    }
 };
 
 }  // namespace velmora

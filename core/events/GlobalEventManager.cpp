@@ -8,9 +8,11 @@ namespace velmora {
 GlobalEventManager* GlobalEventManager::instance() {
     if (!eventManager) {
         engine::Engine* current = engine::Engine::Current();
-        GlobalEventManager* found = current ? current->scene().FindObjectOfType<GlobalEventManager>() : nullptr;
+        GlobalEventManager* found =
+            current ? current->scene().FindObjectOfType<GlobalEventManager>() : nullptr;
         if (!found) {
-            engine::Log::Error("There needs to be one active GlobalEventManager script on a GameObject in your scene.");
+            engine::Log::Error(
+                "There needs to be one active GlobalEventManager script on a GameObject in your scene.");
             return nullptr;
         }
         eventManager = found;
@@ -20,19 +22,24 @@ GlobalEventManager* GlobalEventManager::instance() {
 }
 
 void GlobalEventManager::StartListening(const std::string& eventName, const Listener& listener) {
-    if (GlobalEventManager* bus = instance()) bus->eventDictionary[eventName].Add(listener);
+    if (GlobalEventManager* bus = instance())
+        bus->eventDictionary[eventName].Add(listener);
 }
 
 void GlobalEventManager::StopListening(const std::string& eventName, const Listener& listener) {
     GlobalEventManager* bus = eventManager.Get();
-    if (!bus) return;
-    if (auto it = bus->eventDictionary.find(eventName); it != bus->eventDictionary.end()) it->second.Remove(listener);
+    if (!bus)
+        return;
+    if (auto it = bus->eventDictionary.find(eventName); it != bus->eventDictionary.end())
+        it->second.Remove(listener);
 }
 
 void GlobalEventManager::TriggerEvent(const std::string& eventName) {
     GlobalEventManager* bus = instance();
-    if (!bus) return;
-    if (auto it = bus->eventDictionary.find(eventName); it != bus->eventDictionary.end()) it->second.Invoke();
+    if (!bus)
+        return;
+    if (auto it = bus->eventDictionary.find(eventName); it != bus->eventDictionary.end())
+        it->second.Invoke();
 }
 
 }  // namespace velmora

@@ -38,7 +38,8 @@ template <typename T>
 std::vector<T*> GetAllImmediateChildren(const engine::SceneObject& node) {
     std::vector<T*> found;
     for (std::size_t i = 0; i < node.childCount(); ++i) {
-        if (T* component = node.GetChild(i)->GetComponent<T>()) found.push_back(component);
+        if (T* component = node.GetChild(i)->GetComponent<T>())
+            found.push_back(component);
     }
     return found;
 }
@@ -76,13 +77,16 @@ HierarchyWalk EnumerateHierarchy(engine::SceneObject* root);
 template <typename T = engine::Renderer>
 engine::Bounds CalculateBoundsWithChildren(const engine::SceneObject& object) {
     const std::vector<T*> renderers = object.GetComponentsInChildren<T>(true);
-    if (renderers.empty()) return {};
+    if (renderers.empty())
+        return {};
     engine::Bounds total = renderers.front()->bounds();
-    for (std::size_t i = 1; i < renderers.size(); ++i) total.Encapsulate(renderers[i]->bounds());
+    for (std::size_t i = 1; i < renderers.size(); ++i)
+        total.Encapsulate(renderers[i]->bounds());
     return total;
 }
 
-float FitInsideScaleFactor(const engine::SceneObject& object, float maxLength, bool fitX, bool fitY, bool fitZ);
+float FitInsideScaleFactor(const engine::SceneObject& object, float maxLength, bool fitX, bool fitY,
+                           bool fitZ);
 // Scales the object so its largest selected size becomes maxLength. A model with no size on the
 // selected axes is left as it is (the factor would not be finite).
 void FitInside(engine::SceneObject& object, float maxLength, bool fitX, bool fitY, bool fitZ);
@@ -94,7 +98,8 @@ void SetLayerRecursively(engine::SceneObject* root, int layer);
 
 template <typename T>
 T& EnsureComponent(engine::SceneObject& object) {
-    if (T* existing = object.GetComponent<T>()) return *existing;
+    if (T* existing = object.GetComponent<T>())
+        return *existing;
     return object.AddComponent<T>();
 }
 
@@ -106,7 +111,7 @@ std::string SanitizeJson(std::string_view text);
 bool IsDisposed(const engine::WebRequest& request);
 
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool HasFlag(E value, E flag) {
     using U = std::underlying_type_t<E>;
     return (static_cast<U>(value) & static_cast<U>(flag)) == static_cast<U>(flag);
@@ -124,7 +129,8 @@ template <typename TOut, typename TIn, typename Convert>
 std::vector<TOut> ConvertAll(const std::vector<TIn>& input, Convert convert) {
     std::vector<TOut> output;
     output.reserve(input.size());
-    for (const TIn& item : input) output.push_back(convert(item));
+    for (const TIn& item : input)
+        output.push_back(convert(item));
     return output;
 }
 

@@ -18,7 +18,8 @@ public:
 
 private:
     static void Run(const std::vector<std::function<void()>>& actions) {
-        for (const auto& action : actions) action();
+        for (const auto& action : actions)
+            action();
     }
 };
 

@@ -10,7 +10,8 @@ namespace velmora {
 class TurnOffNotHololens : public engine::Component {
 public:
     void Start() override {
-        if (XRUtility::Platform() == XRPlatform::HoloLens) gameObject().SetActive(false);
+        if (XRUtility::GetXRPlatform() == XRPlatform::HoloLens)
+            gameObject().SetActive(false);
     }
 };
 

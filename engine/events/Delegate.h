@@ -22,15 +22,15 @@ public:
     Delegate() = default;
 
     template <typename T, typename M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(T* object, M method) : object_(object), invoke_(&InvokeMember<T, M>) {
+    requires std::is_member_function_pointer_v<M> Delegate(T* object, M method)
+        : object_(object), invoke_(&InvokeMember<T, M>) {
         static_assert(sizeof(M) <= sizeof(method_), "member function pointer too large");
         std::memcpy(method_, &method, sizeof(M));
     }
 
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& callable)  // NOLINT(google-explicit-constructor): lambdas convert implicitly
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+        Delegate(F&& callable)  // NOLINT(google-explicit-constructor): lambdas convert implicitly
         : callable_(std::make_shared<std::function<R(Args...)>>(std::forward<F>(callable))),
           invoke_(&InvokeCallable) {}
 
@@ -39,8 +39,10 @@ public:
     explicit operator bool() const { return invoke_ != nullptr; }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
-        if (a.invoke_ != b.invoke_) return false;
-        if (a.callable_ || b.callable_) return a.callable_ == b.callable_;
+        if (a.invoke_ != b.invoke_)
+            return false;
+        if (a.callable_ || b.callable_)
+            return a.callable_ == b.callable_;
         return a.object_ == b.object_ && std::memcmp(a.method_, b.method_, sizeof(method_)) == 0;
     }
 

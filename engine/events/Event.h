@@ -61,7 +61,8 @@ public:
     template <typename... CallArgs>
     void Invoke(CallArgs&&... args) const {
         const std::shared_ptr<const List> list = list_.load(std::memory_order_acquire);
-        for (const Handler& handler : *list) handler(args...);
+        for (const Handler& handler : *list)
+            handler(args...);
     }
 
     std::size_t Count() const { return list_.load(std::memory_order_acquire)->size(); }

@@ -22,19 +22,32 @@ LogState& State() {
 
 std::string_view LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
-void Log::Exception(std::string_view message) { Write(LogType::Exception, message); }
+void Log::Info(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Log::Exception(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     LogState& state = State();
@@ -45,7 +58,8 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
         state.file << '[' << LogTypeName(type) << "] " << message << '\n';
         state.file.flush();
     }
-    if (state.writing || state.received.Empty()) return;
+    if (state.writing || state.received.Empty())
+        return;
     state.writing = true;
     try {
         state.received.Invoke(std::string(message), std::string(stackTrace), type);
@@ -56,7 +70,9 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     state.writing = false;
 }
 
-Event<const std::string&, const std::string&, LogType>& Log::MessageReceived() { return State().received; }
+Event<const std::string&, const std::string&, LogType>& Log::MessageReceived() {
+    return State().received;
+}
 
 void Log::SetFile(const std::filesystem::path& path) {
     std::error_code ec;
@@ -64,6 +80,8 @@ void Log::SetFile(const std::filesystem::path& path) {
     State().file = std::ofstream(path, std::ios::app);
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 }  // namespace engine

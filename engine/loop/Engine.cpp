@@ -18,16 +18,22 @@ Engine::Engine() : previous_(CurrentEngine()) {
 }
 
 Engine::~Engine() {
-    if (CurrentEngine() == this) CurrentEngine() = previous_;
+    if (CurrentEngine() == this)
+        CurrentEngine() = previous_;
 }
 
-Engine* Engine::Current() { return CurrentEngine(); }
+Engine* Engine::Current() {
+    return CurrentEngine();
+}
 
-void Engine::AddHook(FramePhase phase, std::function<void()> hook) { hooks_.emplace_back(phase, std::move(hook)); }
+void Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.emplace_back(phase, std::move(hook));
+}
 
 void Engine::RunHooks(FramePhase phase) {
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].first == phase) hooks_[i].second();
+        if (hooks_[i].first == phase)
+            hooks_[i].second();
     }
 }
 
@@ -44,10 +50,13 @@ void Engine::Step(float realSeconds) {
     scene_.ProcessDestroys();
 }
 
-void Engine::SetFocus(bool hasFocus) { scene_.BroadcastFocus(hasFocus); }
+void Engine::SetFocus(bool hasFocus) {
+    scene_.BroadcastFocus(hasFocus);
+}
 
 void Engine::Quit() {
-    if (quitRequested_) return;
+    if (quitRequested_)
+        return;
     quitRequested_ = true;
     scene_.BroadcastQuit();
 }

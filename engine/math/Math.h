@@ -23,7 +23,9 @@ inline constexpr Vector3 kForward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 kUp{0.0f, 1.0f, 0.0f};
 inline constexpr Vector3 kRight{1.0f, 0.0f, 0.0f};
 
-inline Quaternion IdentityRotation() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quaternion IdentityRotation() {
+    return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 inline Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
@@ -33,7 +35,9 @@ inline Quaternion Euler(const Vector3& degrees) {
     return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
 }
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
@@ -41,13 +45,15 @@ inline Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return glm::slerp(a, b, std::clamp(t, 0.0f, 1.0f));
 }
 inline float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
+    if (std::fabs(target - current) <= maxDelta)
+        return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
 inline Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     const Vector3 delta = target - current;
     const float distance = glm::length(delta);
-    if (distance <= maxDistance || distance == 0.0f) return target;
+    if (distance <= maxDistance || distance == 0.0f)
+        return target;
     return current + delta / distance * maxDistance;
 }
 
@@ -62,7 +68,9 @@ struct Bounds {
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
     Vector3 size() const { return extents * 2.0f; }
-    void Encapsulate(const Bounds& other) { *this = FromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max())); }
+    void Encapsulate(const Bounds& other) {
+        *this = FromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
+    }
 };
 
 }  // namespace engine

@@ -32,9 +32,13 @@ struct Material {
     bool depthTest = true;
 
     Color GetColor(std::string_view property, Color fallback = {1, 1, 1, 1}) const;
-    void SetColor(std::string_view property, Color value) { colors.insert_or_assign(std::string(property), value); }
+    void SetColor(std::string_view property, Color value) {
+        colors.insert_or_assign(std::string(property), value);
+    }
     float GetFloat(std::string_view property, float fallback = 0.0f) const;
-    void SetFloat(std::string_view property, float value) { floats.insert_or_assign(std::string(property), value); }
+    void SetFloat(std::string_view property, float value) {
+        floats.insert_or_assign(std::string(property), value);
+    }
     TexturePtr GetTexture(std::string_view property) const;
     void SetTexture(std::string_view property, TexturePtr texture);
     bool HasProperty(std::string_view property) const;

@@ -3,7 +3,8 @@
 namespace engine {
 
 Bounds Mesh::ComputeBounds() const {
-    if (positions.empty()) return {};
+    if (positions.empty())
+        return {};
     Vector3 lo = positions.front();
     Vector3 hi = positions.front();
     for (const Vector3& p : positions) {

@@ -11,7 +11,8 @@ Bounds Renderer::bounds() const {
     Vector3 min(std::numeric_limits<float>::max());
     Vector3 max(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 local((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+        const Vector3 local((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                            (corner & 4) ? hi.z : lo.z);
         const Vector3 world(toWorld * Vector4(local, 1.0f));
         min = glm::min(min, world);
         max = glm::max(max, world);

@@ -6,17 +6,27 @@
 
 namespace engine {
 
-Component::~Component() { StopAllTasks(); }
+Component::~Component() {
+    StopAllTasks();
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (!owner_->activeInHierarchy() || destroyRequested_) return;
+    if (!owner_->activeInHierarchy() || destroyRequested_)
+        return;
     if (enabled && awoken_ && !onEnableCalled_) {
         onEnableCalled_ = true;
         OnEnable();
@@ -27,7 +37,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 Task Component::StartTask(Task task) {
-    if (task.IsDone()) return task;
+    if (task.IsDone())
+        return task;
     std::erase_if(tasks_, [](const Task& t) { return t.IsDone(); });
     tasks_.push_back(task);
     return task;
@@ -36,7 +47,8 @@ Task Component::StartTask(Task task) {
 void Component::StopAllTasks() {
     auto tasks = std::move(tasks_);
     tasks_.clear();
-    for (Task& task : tasks) task.Stop();
+    for (Task& task : tasks)
+        task.Stop();
 }
 
 void Component::Activate() {
@@ -59,7 +71,8 @@ void Component::Deactivate() {
 }
 
 void Component::EnsureStarted() {
-    if (started_ || !isActiveAndEnabled() || destroyRequested_) return;
+    if (started_ || !isActiveAndEnabled() || destroyRequested_)
+        return;
     started_ = true;
     Start();
 }

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 std::array<std::string, Layers::kCount>& LayerNames() {
-    static std::array<std::string, Layers::kCount> names = {"Default", "TransparentFX", "Ignore Raycast", "",
-                                                            "Water",   "UI"};
+    static std::array<std::string, Layers::kCount> names = {"Default", "TransparentFX", "Ignore Raycast",
+                                                            "",        "Water",         "UI"};
     return names;
 }
 
@@ -23,21 +23,25 @@ constexpr int kFirstUserLayer = 8;
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     const auto& names = LayerNames();
     for (int i = 0; i < kCount; ++i) {
-        if (names[i] == name) return i;
+        if (names[i] == name)
+            return i;
     }
     return -1;
 }
 
 std::string Layers::LayerToName(int layer) {
-    if (layer < 0 || layer >= kCount) return {};
+    if (layer < 0 || layer >= kCount)
+        return {};
     return LayerNames()[layer];
 }
 
 bool Layers::Define(int layer, std::string name) {
-    if (layer < kFirstUserLayer || layer >= kCount) return false;
+    if (layer < kFirstUserLayer || layer >= kCount)
+        return false;
     LayerNames()[layer] = std::move(name);
     return true;
 }
@@ -47,7 +51,11 @@ int Layers::Mask(std::string_view name) {
     return layer < 0 ? 0 : (1 << layer);
 }
 
-bool Tags::IsDefined(std::string_view tag) { return TagSet().count(tag) > 0; }
-void Tags::Define(std::string tag) { TagSet().insert(std::move(tag)); }
+bool Tags::IsDefined(std::string_view tag) {
+    return TagSet().count(tag) > 0;
+}
+void Tags::Define(std::string tag) {
+    TagSet().insert(std::move(tag));
+}
 
 }  // namespace engine

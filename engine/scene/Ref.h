@@ -20,8 +20,7 @@ public:
     Ref(T& target) : Ref(&target) {}  // NOLINT(google-explicit-constructor)
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
         : Ref(other.Get()) {}
 
     T* Get() const { return lifetime_ && lifetime_->alive ? target_ : nullptr; }

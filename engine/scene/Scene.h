@@ -78,20 +78,25 @@ private:
 template <typename Visit>
 void Scene::ForEachObject(Visit&& visit) const {
     std::vector<const SceneObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        stack.push_back(it->get());
     while (!stack.empty()) {
         const SceneObject* node = stack.back();
         stack.pop_back();
-        if (visit(*node)) return;
-        for (std::size_t i = node->childCount(); i-- > 0;) stack.push_back(node->GetChild(i));
+        if (visit(*node))
+            return;
+        for (std::size_t i = node->childCount(); i-- > 0;)
+            stack.push_back(node->GetChild(i));
     }
 }
 
 template <typename T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (Component* component : components_) {
-        if (!component->IsAlive() || (!includeInactive && !component->isActiveAndEnabled())) continue;
-        if (auto* typed = dynamic_cast<T*>(component)) return typed;
+        if (!component->IsAlive() || (!includeInactive && !component->isActiveAndEnabled()))
+            continue;
+        if (auto* typed = dynamic_cast<T*>(component))
+            return typed;
     }
     return nullptr;
 }
@@ -100,8 +105,10 @@ template <typename T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (Component* component : components_) {
-        if (!component->IsAlive() || (!includeInactive && !component->isActiveAndEnabled())) continue;
-        if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+        if (!component->IsAlive() || (!includeInactive && !component->isActiveAndEnabled()))
+            continue;
+        if (auto* typed = dynamic_cast<T*>(component))
+            found.push_back(typed);
     }
     return found;
 }

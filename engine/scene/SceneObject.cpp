@@ -8,7 +8,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -21,7 +22,8 @@ void SceneObject::SetTag(std::string_view tag) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
 }
@@ -30,19 +32,23 @@ void SceneObject::SetActive(bool active) {
 // callbacks of the components whose state changed.
 void SceneObject::RefreshActiveInHierarchy() {
     const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_)
+        return;
     activeInHierarchy_ = now;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
-        if (component.destroyRequested_) continue;
+        if (component.destroyRequested_)
+            continue;
         if (now) {
             component.Activate();
         } else {
             component.Deactivate();
         }
-        if (activeInHierarchy_ != now) return;  // a callback flipped the state again
+        if (activeInHierarchy_ != now)
+            return;  // a callback flipped the state again
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy();
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshActiveInHierarchy();
 }
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::siblings() const {
@@ -50,7 +56,8 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::siblings() const {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     for (SceneObject* p = parent; p; p = p->parent_) {
         if (p == this) {
             Log::Error("Cannot make " + name_ + " a child of its own descendant.");
@@ -72,7 +79,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         transform_.SetPosition(worldPosition);
         transform_.SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vector3(1.0f);
-        transform_.SetLocalScale(worldScale / glm::max(glm::abs(parentScale), Vector3(1e-9f)) * glm::sign(parentScale));
+        transform_.SetLocalScale(worldScale / glm::max(glm::abs(parentScale), Vector3(1e-9f)) *
+                                 glm::sign(parentScale));
     }
     RefreshActiveInHierarchy();
 }
@@ -80,7 +88,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 int SceneObject::GetSiblingIndex() const {
     const auto& list = siblings();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -89,7 +98,8 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& list = siblings();
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == to) return;
+    if (from == to)
+        return;
     std::unique_ptr<SceneObject> self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -97,7 +107,8 @@ void SceneObject::SetSiblingIndex(int index) {
 
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
     for (const SceneObject* p = this; p; p = p->parent_) {
-        if (p == &ancestor) return true;
+        if (p == &ancestor)
+            return true;
     }
     return false;
 }
@@ -120,14 +131,17 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return node == this ? nullptr : const_cast<SceneObject*>(node);
 }
 
-SceneObject& SceneObject::CreateChild(std::string name) { return scene_.CreateObject(std::move(name), this); }
+SceneObject& SceneObject::CreateChild(std::string name) {
+    return scene_.CreateObject(std::move(name), this);
+}
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& attached = *component;
     components_.push_back(std::move(component));
     scene_.Register(attached);
-    if (activeInHierarchy_) attached.Activate();
+    if (activeInHierarchy_)
+        attached.Activate();
     return attached;
 }
 

@@ -101,7 +101,8 @@ T& SceneObject::AddComponent(Args&&... args) {
 template <typename T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested_) return typed;
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested_)
+            return typed;
     }
     return nullptr;
 }
@@ -125,14 +126,17 @@ void SceneObject::VisitSubtree(bool includeInactive, Visit&& visit) const {
         bool includeInactive;
         Visit& visit;
         bool Walk(const SceneObject& node) {
-            if (!includeInactive && !node.activeInHierarchy_) return false;
+            if (!includeInactive && !node.activeInHierarchy_)
+                return false;
             for (const auto& component : node.components_) {
                 if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested_) {
-                    if (visit(typed)) return true;
+                    if (visit(typed))
+                        return true;
                 }
             }
             for (const auto& child : node.children_) {
-                if (Walk(*child)) return true;
+                if (Walk(*child))
+                    return true;
             }
             return false;
         }
@@ -163,8 +167,10 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 template <typename T>
 T* SceneObject::GetComponentInParent(bool includeInactive) const {
     for (const SceneObject* node = this; node; node = node->parent_) {
-        if (!includeInactive && !node->activeInHierarchy_) continue;
-        if (T* component = node->GetComponent<T>()) return component;
+        if (!includeInactive && !node->activeInHierarchy_)
+            continue;
+        if (T* component = node->GetComponent<T>())
+            return component;
     }
     return nullptr;
 }
@@ -173,8 +179,10 @@ template <typename T>
 std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<T*> found;
     for (const SceneObject* node = this; node; node = node->parent_) {
-        if (!includeInactive && !node->activeInHierarchy_) continue;
-        for (T* component : node->GetComponents<T>()) found.push_back(component);
+        if (!includeInactive && !node->activeInHierarchy_)
+            continue;
+        for (T* component : node->GetComponents<T>())
+            found.push_back(component);
     }
     return found;
 }

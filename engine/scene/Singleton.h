@@ -9,18 +9,21 @@ namespace engine {
 template <typename T>
 class Singleton : public Component {
 public:
-    static T* Instance() { return instance_; }
+    static T* Instance() { return static_cast<T*>(instance_); }
 
 protected:
+    // Registered as the base: the derived object does not exist yet while this runs.
     Singleton() {
-        if (!instance_) instance_ = static_cast<T*>(this);
+        if (!instance_)
+            instance_ = this;
     }
     ~Singleton() override {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instance_ == this)
+            instance_ = nullptr;
     }
 
 private:
-    static inline T* instance_ = nullptr;
+    static inline Singleton* instance_ = nullptr;
 };
 
 }  // namespace engine

@@ -62,7 +62,8 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
     const Vector3 direction = worldTarget - position();
-    if (glm::length(direction) < 1e-6f) return;
+    if (glm::length(direction) < 1e-6f)
+        return;
     // quatLookAtLH builds the rotation whose +Z axis points along the direction.
     SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
 }

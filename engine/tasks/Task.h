@@ -46,7 +46,8 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
     TaskState(const TaskState&) = delete;
     TaskState& operator=(const TaskState&) = delete;
     ~TaskState() {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
     }
 };
 
@@ -98,7 +99,9 @@ struct TaskAwaiter {
     void await_suspend(std::coroutine_handle<Task::promise_type> h);
     void await_resume() const noexcept {}
 };
-inline TaskAwaiter operator co_await(Task task) { return TaskAwaiter{std::move(task)}; }
+inline TaskAwaiter operator co_await(Task task) {
+    return TaskAwaiter{std::move(task)};
+}
 
 // Anything that reports its completion (a web request, an archive load) can be awaited.
 template <typename T>
@@ -111,8 +114,7 @@ WaitAwaiter WaitUntilDone(const T& operation) {
 }
 // Lets engine types such as web requests be awaited directly (found by argument lookup).
 template <Completable T>
-    requires(!std::is_same_v<std::decay_t<T>, Task>)
-WaitAwaiter operator co_await(T& operation) {
+requires(!std::is_same_v<std::decay_t<T>, Task>) WaitAwaiter operator co_await(T& operation) {
     return WaitUntilDone(operation);
 }
 

@@ -18,16 +18,22 @@ constexpr double kTimeEpsilon = 1e-9;
 
 }  // namespace
 
-TaskScheduler::TaskScheduler() : previous_(CurrentScheduler()) { CurrentScheduler() = this; }
-
-TaskScheduler::~TaskScheduler() {
-    if (CurrentScheduler() == this) CurrentScheduler() = previous_;
-    // Stop every waiting task so its locals are destroyed while the engine still stands.
-    auto waiting = std::exchange(waiting_, {});
-    for (Entry& entry : waiting) Stop(*entry.state);
+TaskScheduler::TaskScheduler() : previous_(CurrentScheduler()) {
+    CurrentScheduler() = this;
 }
 
-TaskScheduler* TaskScheduler::Current() { return CurrentScheduler(); }
+TaskScheduler::~TaskScheduler() {
+    if (CurrentScheduler() == this)
+        CurrentScheduler() = previous_;
+    // Stop every waiting task so its locals are destroyed while the engine still stands.
+    auto waiting = std::exchange(waiting_, {});
+    for (Entry& entry : waiting)
+        Stop(*entry.state);
+}
+
+TaskScheduler* TaskScheduler::Current() {
+    return CurrentScheduler();
+}
 
 void TaskScheduler::Wait(std::shared_ptr<TaskState> state, TaskPhase phase, std::function<bool()> ready) {
     waiting_.push_back({std::move(state), phase, std::move(ready)});
@@ -39,19 +45,22 @@ void TaskScheduler::RunPhase(TaskPhase phase) {
     std::vector<Entry> keep;
     keep.reserve(pass.size());
     for (Entry& entry : pass) {
-        if (entry.state->stopped || entry.state->done) continue;
+        if (entry.state->stopped || entry.state->done)
+            continue;
         if (entry.phase != phase || !entry.ready()) {
             keep.push_back(std::move(entry));
             continue;
         }
         Resume(entry.state);
     }
-    for (Entry& entry : waiting_) keep.push_back(std::move(entry));
+    for (Entry& entry : waiting_)
+        keep.push_back(std::move(entry));
     waiting_ = std::move(keep);
 }
 
 void TaskScheduler::Resume(const std::shared_ptr<TaskState>& state) {
-    if (!state->handle || state->stopped || state->done) return;
+    if (!state->handle || state->stopped || state->done)
+        return;
     state->running = true;
     state->handle.resume();
     state->running = false;
@@ -65,9 +74,11 @@ void TaskScheduler::Resume(const std::shared_ptr<TaskState>& state) {
 }
 
 void TaskScheduler::Stop(TaskState& state) {
-    if (state.done || state.stopped) return;
+    if (state.done || state.stopped)
+        return;
     state.stopped = true;
-    if (!state.running && state.handle) std::exchange(state.handle, {}).destroy();
+    if (!state.running && state.handle)
+        std::exchange(state.handle, {}).destroy();
     if (state.continuation) {
         std::shared_ptr<TaskState> parent = std::move(state.continuation);
         if (TaskScheduler* scheduler = Current()) {
@@ -76,10 +87,15 @@ void TaskScheduler::Stop(TaskState& state) {
     }
 }
 
-bool Task::IsDone() const { return !state_ || state_->done || state_->stopped; }
-bool Task::IsStopped() const { return state_ && state_->stopped; }
+bool Task::IsDone() const {
+    return !state_ || state_->done || state_->stopped;
+}
+bool Task::IsStopped() const {
+    return state_ && state_->stopped;
+}
 void Task::Stop() {
-    if (state_) TaskScheduler::Stop(*state_);
+    if (state_)
+        TaskScheduler::Stop(*state_);
 }
 
 void Task::promise_type::unhandled_exception() {
@@ -117,8 +133,9 @@ WaitAwaiter EndOfFrame() {
 WaitAwaiter WaitForSeconds(float seconds) {
     const long frame = Time::frameCount();
     const double until = Time::timeAsDouble() + seconds;
-    return {TaskPhase::Update,
-            [frame, until] { return Time::frameCount() > frame && Time::timeAsDouble() + kTimeEpsilon >= until; }};
+    return {TaskPhase::Update, [frame, until] {
+                return Time::frameCount() > frame && Time::timeAsDouble() + kTimeEpsilon >= until;
+            }};
 }
 
 WaitAwaiter WaitForSecondsRealtime(float seconds) {

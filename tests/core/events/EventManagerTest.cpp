@@ -29,7 +29,9 @@ TEST_F(HubTest, TheHubIsReachableOnlyOnceTheSceneHasCreatedIt) {
     EXPECT_EQ(EventManager::Instance(), &hub);
 }
 
-TEST(HubWithoutScene, InstanceIsNull) { EXPECT_EQ(EventManager::Instance(), nullptr); }
+TEST(HubWithoutScene, InstanceIsNull) {
+    EXPECT_EQ(EventManager::Instance(), nullptr);
+}
 
 TEST_F(HubTest, EveryEventCanBeRaisedWithoutSubscribers) {
     const velmora::Project project;
@@ -89,7 +91,9 @@ struct Listener : engine::Component {
         EventManager::Instance()->OnDownloadStart.Subscribe({this, &Listener::DownloadStarted}, on);
     }
     void Unavailable(const std::string& msg) { heard.push_back(msg); }
-    void DownloadStarted(const velmora::WebRequestPtr& uwr) { heard.push_back(uwr ? uwr->Url() : "no request"); }
+    void DownloadStarted(const velmora::WebRequestPtr& uwr) {
+        heard.push_back(uwr ? uwr->Url() : "no request");
+    }
 };
 
 TEST_F(HubTest, ADisabledComponentHearsNothingAndUnsubscribesWithAFreshDelegate) {

@@ -65,7 +65,8 @@ TEST_F(HierarchyTest, FindByTestUsesTheSameOrder) {
     SceneObject& r = Node("R");
     Node("deep$Interactable#1", &Node("A", &r));
     SceneObject& direct = Node("$Interactable#2", &r);
-    auto hit = ext::FindDeepChild(r, [](const SceneObject& n) { return n.name().find("$Interactable") != std::string::npos; });
+    auto hit = ext::FindDeepChild(
+        r, [](const SceneObject& n) { return n.name().find("$Interactable") != std::string::npos; });
     EXPECT_EQ(hit, &direct);
 }
 
@@ -75,7 +76,8 @@ TEST_F(HierarchyTest, FindChildrenIsPreOrderStartingWithTheObject) {
     Node("A1", &a);
     Node("B", &r);
     std::vector<std::string> names;
-    for (SceneObject* n : ext::FindChildren(r, [](const SceneObject&) { return true; })) names.push_back(n->name());
+    for (SceneObject* n : ext::FindChildren(r, [](const SceneObject&) { return true; }))
+        names.push_back(n->name());
     EXPECT_EQ(names, (std::vector<std::string>{"R", "A", "A1", "B"}));
 }
 
@@ -161,7 +163,8 @@ TEST(SanitizeJsonTest, Cases) {
         {R"(trailing \)", R"(trailing \)"},
         {R"(lone \uD800 surrogate)", "lone \xEF\xBF\xBD surrogate"},
     };
-    for (const SanitizeCase& c : cases) EXPECT_EQ(ext::SanitizeJson(c.input), c.expected) << c.input;
+    for (const SanitizeCase& c : cases)
+        EXPECT_EQ(ext::SanitizeJson(c.input), c.expected) << c.input;
 }
 
 TEST(SanitizeJsonTest, NeverThrowsOnArbitraryBytes) {
@@ -169,7 +172,8 @@ TEST(SanitizeJsonTest, NeverThrowsOnArbitraryBytes) {
     const std::string alphabet = "\\\"{}uUxXc0123456789abcdefABCDEF\t\n\r \x80\xFF";
     for (int round = 0; round < 2000; ++round) {
         std::string text(static_cast<std::size_t>(random() % 24), ' ');
-        for (char& c : text) c = alphabet[random() % alphabet.size()];
+        for (char& c : text)
+            c = alphabet[random() % alphabet.size()];
         EXPECT_NO_THROW(ext::SanitizeJson(text));
     }
 }
@@ -191,7 +195,8 @@ TEST(HelpersTest, HasFlagEnsureComponentAndConvertAll) {
     SceneObject& object = engine.scene().CreateObject("o");
     Box& first = ext::EnsureComponent<Box>(object);
     EXPECT_EQ(&ext::EnsureComponent<Box>(object), &first);
-    EXPECT_EQ(velmora::ListExts::ConvertAll<std::string>(std::vector<int>{1, 2}, [](int v) { return std::to_string(v); }),
+    EXPECT_EQ(velmora::ListExts::ConvertAll<std::string>(std::vector<int>{1, 2},
+                                                         [](int v) { return std::to_string(v); }),
               (std::vector<std::string>{"1", "2"}));
 }
 

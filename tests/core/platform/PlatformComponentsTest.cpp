@@ -29,7 +29,8 @@ protected:
 
     // Steps the clock in quarter seconds.
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.25f) engine.Step(0.25f);
+        for (float t = 0; t < seconds; t += 0.25f)
+            engine.Step(0.25f);
     }
 
     engine::Engine engine;
@@ -123,7 +124,8 @@ TEST(DevicePlatformQueryTest, IOSVersionReadsTheFirstDigit) {
         const char* os;
         int expected;
     } cases[] = {{"iPhone OS 16.2", 1}, {"iPhone OS 9.3", 9}, {"Android 13", -1}, {"", -1}};
-    for (const Case& c : cases) EXPECT_EQ(velmora::DevicePlatformQuery::IOSVersion(c.os), c.expected) << c.os;
+    for (const Case& c : cases)
+        EXPECT_EQ(velmora::DevicePlatformQuery::IOSVersion(c.os), c.expected) << c.os;
     EXPECT_FALSE(velmora::DevicePlatformQuery::GetIfIOSDeviceIsSupported());
 }
 

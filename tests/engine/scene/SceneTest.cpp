@@ -20,7 +20,8 @@ struct Traced : engine::Component {
     std::string id;
     explicit Traced(std::string i = "c") : id(std::move(i)) {}
     void Record(const char* what) {
-        if (gTrace) gTrace->push_back(id + "." + what);
+        if (gTrace)
+            gTrace->push_back(id + "." + what);
     }
     void Awake() override { Record("Awake"); }
     void OnEnable() override { Record("OnEnable"); }

@@ -14,7 +14,8 @@ using engine::Task;
 class TaskTest : public ::testing::Test {
 protected:
     void Frames(int count, float dt = 0.25f) {
-        for (int i = 0; i < count; ++i) engine.Step(dt);
+        for (int i = 0; i < count; ++i)
+            engine.Step(dt);
     }
     engine::Engine engine;
     std::vector<std::string> steps;
@@ -103,7 +104,8 @@ TEST_F(TaskTest, AwaitingAnotherTaskResumesInTheFrameItEnds) {
     Task parent = Parent(steps);
     EXPECT_EQ(steps, (std::vector<std::string>{"parent start", "child start"}));
     Frames(2);
-    EXPECT_EQ(steps, (std::vector<std::string>{"parent start", "child start", "child end", "parent resumed"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"parent start", "child start", "child end", "parent resumed"}));
     EXPECT_TRUE(parent.IsDone());
 }
 
@@ -114,7 +116,8 @@ struct Guard {
 
 Task Forever(bool& destroyed) {
     Guard guard{&destroyed};
-    for (;;) co_await engine::NextFrame();
+    for (;;)
+        co_await engine::NextFrame();
 }
 
 TEST_F(TaskTest, StopByHandleDestroysTheTaskAtOnce) {

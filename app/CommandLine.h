@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::app {
+
+// The client's options, parsed from the command line.
+struct CommandLine {
+    bool headless = false;
+    std::optional<long> frames;  // run this many frames, then stop
+    std::string dataDir;         // moves the persistent and cache directories under one root
+    bool help = false;
+
+    static std::string Usage();
+    // Parses argv; on a bad option returns nothing and fills `error`.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+};
+
+}  // namespace velmora::app
