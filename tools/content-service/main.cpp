@@ -1,0 +1,52 @@
+// velmora-content-service --root DIR --port N [fault flags]: serves the sample content on 127.0.0.1.
+// The first line on stdout is "listening on 127.0.0.1:PORT"; SIGTERM or SIGINT stops it.
+#include "tools/content-service/ContentCatalog.h"
+#include "tools/content-service/ContentService.h"
+#include "tools/content-service/ServiceOptions.h"
+
+#include <pthread.h>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = velmora::content::ServiceOptions::Parse(argc, argv, &error);
+    if (!options) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    auto catalog = velmora::content::ContentCatalog::Load(options->root, &error);
+    if (!catalog) {
+        std::cerr << "velmora-content-service: " << error << "\n";
+        return 1;
+    }
+
+    // Signals are taken by one waiting thread, so that stopping runs outside a signal handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    velmora::content::ContentService service(std::move(*catalog), *options);
+    const int port = service.Bind(options->port);
+    if (port <= 0) {
+        std::cerr << "velmora-content-service: cannot bind 127.0.0.1:" << options->port << "\n";
+        return 1;
+    }
+    std::cout << "listening on 127.0.0.1:" << port << std::endl;
+
+    std::thread stopper([&service, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        service.Stop();
+    });
+    const bool served = service.Listen();
+    if (!served) {
+        // Listen failed on its own: release the waiting thread.
+        pthread_kill(stopper.native_handle(), SIGTERM);
+    }
+    stopper.join();
+    return served ? 0 : 1;
+}
