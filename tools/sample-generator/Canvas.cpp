@@ -32,11 +32,6 @@ Canvas::Canvas(int width, int height, Rgb fill)
     FillRect(0, 0, width_, height_, fill);
 }
 
-Rgb Canvas::At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 3;
-    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-}
-
 void Canvas::SetPixel(int x, int y, Rgb colour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;

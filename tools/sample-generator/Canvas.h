@@ -21,7 +21,6 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Rgb At(int x, int y) const;
 
     void SetPixel(int x, int y, Rgb colour);
     void FillRect(int x, int y, int w, int h, Rgb colour);

@@ -133,7 +133,6 @@ TEST(SampleGeneratorTest, OfficeArchiveFollowsTheNodeNameConventions) {
         for (int node : archive.Subtree(levels)) {
             if (Contains(archive.Node(node).name, "Floor")) {
                 levelNames.push_back(archive.Node(node).name);
-                const auto children = archive.NamesBelow(node);
                 for (const char* part : {"Active", "InactiveAbove", "InactiveBelow"}) {
                     EXPECT_GE(archive.Find(node, [&](const std::string& n) { return Contains(n, part); }), 0)
                         << part;
