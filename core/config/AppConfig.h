@@ -15,7 +15,7 @@
 #include "core/service/ProjectAPI.h"
 #include "core/service/ProjectSectionAPI.h"
 #include "core/service/TrainingAPI.h"
-#include "engine/json/Color.h"
+#include "engine/math/Color.h"
 
 namespace velmora {
 

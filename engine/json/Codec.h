@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/json/Color.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
 namespace engine::json {

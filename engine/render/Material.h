@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/Color.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
