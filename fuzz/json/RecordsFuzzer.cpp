@@ -1,0 +1,39 @@
+// Feeds arbitrary text to the reply records' reader and to the JSON clean-up: neither may crash,
+// leak or throw, whatever the input.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "content_loading/records/SpaceAssetData.h"
+#include "core/extensions/CustomExtensions.h"
+#include "core/records/ContactRespnse.h"
+#include "core/records/Project.h"
+#include "core/records/ProjectSectionGalleryRespnse.h"
+#include "core/records/ProjectSectionVideoRespnse.h"
+#include "core/records/SectionObjectResponse.h"
+#include "core/records/SpaceResponseData.h"
+#include "core/records/UserProjects.h"
+#include "engine/json/Json.h"
+
+namespace {
+
+template <typename Record>
+void ParseAndWrite(std::string_view text) {
+    Record record;
+    if (engine::json::Parse(text, record)) (void)engine::json::ToString(record);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    ParseAndWrite<velmora::Project>(text);
+    ParseAndWrite<velmora::UserProjects>(text);
+    ParseAndWrite<velmora::SpaceResponseData>(text);
+    ParseAndWrite<velmora::ContactRespnse>(text);
+    ParseAndWrite<velmora::ProjectSectionVideoRespnse>(text);
+    ParseAndWrite<velmora::ProjectSectionGalleryRespnse>(text);
+    ParseAndWrite<velmora::SectionObjectResponse>(text);
+    ParseAndWrite<velmora::SpaceResponseData>(velmora::CustomExtensions::SanitizeJson(text));
+    return 0;
+}
