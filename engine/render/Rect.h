@@ -4,16 +4,16 @@
 
 namespace engine {
 
-// An axis-aligned rectangle by its minimum corner and size. On screen the origin is the bottom
-// left corner and y grows upwards.
+// An axis-aligned rectangle by its lower-left corner and size. On screen the origin is the bottom
+// left corner and y grows upwards. The one rectangle type of the engine: render, text and UI share it.
 struct Rect {
     float x = 0.0f;
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
 
-    static Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
-        return {xMin, yMin, xMax - xMin, yMax - yMin};
+    static Rect FromMinMax(const Vector2& min, const Vector2& max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
     }
     float xMin() const { return x; }
     float yMin() const { return y; }
