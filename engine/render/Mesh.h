@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ struct Mesh {
     std::string name;
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;  // empty or one per position
-    std::vector<Vector2> uvs;      // empty or one per position
+    std::vector<Vector2> uvs;      // empty or one per position; (0,0) is the image's bottom left
+    std::vector<Color> colors;     // empty or one per position; multiplies the material's colour
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> subMeshes;
     int version = 0;  // bumped when the data changes, so the renderer uploads it again
