@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Collider;
 class SceneObject;
 class Transform;
 
@@ -44,6 +45,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 protected:
     Component() = default;
