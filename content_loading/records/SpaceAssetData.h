@@ -1,12 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/records/Annotationdata.h"
 #include "core/records/SpaceMetaData.h"
 #include "engine/json/Record.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+class ContentArchive;
+}  // namespace engine
 
 namespace velmora {
 
@@ -35,9 +42,19 @@ struct SpaceAssetData {
     std::int32_t EngineVersionID = 0;
     std::int32_t BuildTypeID = 0;
     std::vector<Annotationdata> annotationData;
+    // Run time, not JSON: the loaded model roots, their meeple anchors and the loaded archive.
+    engine::Ref<engine::SceneObject> _dollHouseModel;
+    engine::Ref<engine::SceneObject> _realscaleHouseModel;
+    engine::Ref<engine::SceneObject> _dollHouseMeeple;
+    engine::Ref<engine::SceneObject> _realscaleHouseMeeple;
+    std::shared_ptr<engine::ContentArchive> Archive;
 
     std::int32_t Id() const { return SectionObjectID; }
     const std::string& Name() const { return SectionObjectName; }
+    engine::SceneObject* DollHouseModelGO() const { return _dollHouseModel.Get(); }
+    engine::SceneObject* RealscaleHouseModelGO() const { return _realscaleHouseModel.Get(); }
+    engine::SceneObject* DollHouseModelMeeple() const { return _dollHouseMeeple.Get(); }
+    engine::SceneObject* RealscaleHouseModelMeeple() const { return _realscaleHouseMeeple.Get(); }
 
     ENGINE_JSON_RECORD(SpaceAssetData, ProjectSectionID, ProjectID, SectionObjectID, SectionObjectName,
                        SectionObjectSourceType, Thumbnail, DisplayOrder, MarkerID, SectionGroupID,

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Singleton.h"
+
+namespace velmora {
+
+// The remote users of the session: head avatars, floor markers and the paged user list.
+class RemoteHeadManagerWithCustomHead : public engine::Singleton<RemoteHeadManagerWithCustomHead> {
+public:
+    std::vector<engine::Ref<engine::SceneObject>> AvatarPrefabList;  // entries may be null
+
+    void RefreshUserListUI() {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Singleton.h"
+
+namespace velmora {
+
+// The training runner.
+class AgentTrainingUI : public engine::Singleton<AgentTrainingUI> {
+public:
+    void ResetTrainingUi() {}
+    void CloseAll() {}
+};
+
+}  // namespace velmora
