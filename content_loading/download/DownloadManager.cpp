@@ -1,0 +1,339 @@
+#include "content_loading/download/DownloadManager.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "content_loading/cache/CacheManagerExtensions.h"
+#include "core/platform/VelmoraDebug.h"
+#include "core/service/RedactToken.h"
+#include "core/service/TrainingAPI.h"
+#include "engine/device/Device.h"
+#include "engine/log/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
+#include "engine/web/WebRequest.h"
+
+namespace velmora {
+
+namespace {
+
+bool IsOnline() {
+    return engine::Device::InternetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool Succeeded(const engine::WebRequest& request) {
+    return request.Result() == engine::WebRequestResult::Success;
+}
+
+std::int64_t ParseLength(const std::optional<std::string>& header) {
+    if (!header || header->empty())
+        return 0;
+    std::int64_t length = 0;
+    const char* end = header->data() + header->size();
+    const auto [stop, error] = std::from_chars(header->data(), end, length);
+    return error == std::errc() && stop == end && length >= 0 ? length : 0;
+}
+
+// Sends a HEAD request and reports the reply's length.
+engine::Task ProbeSize(std::string url, FileSizeCallback callback) {
+    const WebRequestPtr head = engine::WebRequest::Head(std::move(url));
+    head->Send();
+    co_await engine::WaitUntilDone(*head);
+    std::int64_t size = 0;
+    if (Succeeded(*head)) {
+        size = ParseLength(head->GetResponseHeader("Content-Length"));
+    } else {
+        engine::Log::Info("Error While Getting Length: " + head->Error());
+    }
+    head->Dispose();
+    if (callback)
+        callback(size);
+}
+
+engine::Task SendPost(WebRequestPtr request, PostCompleteCallback onComplete, DownloadErrorCallback onError) {
+    if (!request->IsDone())
+        request->Send();
+    co_await engine::WaitUntilDone(*request);
+    if (Succeeded(*request)) {
+        if (onComplete)
+            onComplete(request);
+    } else if (onError) {
+        onError(DownloadErrors::NetworkHttpError, request->Error());
+    } else {
+        VelmoraDebug::LogError(request->Error());
+    }
+    request->Dispose();
+}
+
+// The file of a training reply; none when the name would not be a plain file name in the store.
+std::optional<std::filesystem::path> TrainingReplyPath(const std::string& uniqueName) {
+    return engine::Paths::SafeJoin(engine::Paths::PersistentDataPath() / "jsonData", uniqueName + ".json");
+}
+
+void StoreTrainingReply(const std::filesystem::path& file, const std::string& reply) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::string error;
+    if (ec || !engine::WriteFileAtomically(file, reply, &error))
+        engine::Log::Error("Cannot store the training reply " + file.string() + ": " +
+                           (ec ? ec.message() : error));
+}
+
+// Where a training query's reply is kept, or nothing (with the failure logged after `errorPrefix`).
+std::optional<std::filesystem::path> TrainingStore(const TraningAPIData& data, std::string_view errorPrefix) {
+    auto file = TrainingReplyPath(data.UniqueName);
+    if (!file)
+        engine::Log::Error(std::string(errorPrefix) + "the reply name \"" + data.UniqueName +
+                           "\" is not a plain file name");
+    return file;
+}
+
+engine::Task FetchTrainingReply(TraningAPIData data, std::filesystem::path file, std::string errorPrefix,
+                                std::function<void(const std::string&)> done) {
+    const WebRequestPtr request = engine::WebRequest::Get(data.ApiUrl);
+    request->Send();
+    co_await engine::WaitUntilDone(*request);
+    if (!Succeeded(*request)) {
+        engine::Log::Error(errorPrefix + request->Error());
+        request->Dispose();
+        done({});
+        co_return;
+    }
+    const std::string reply = request->Text();
+    request->Dispose();
+    StoreTrainingReply(file, reply);
+    done(reply);
+}
+
+constexpr std::string_view kTrainingError = "Training Menu Error : ";
+constexpr std::string_view kCheckTrainingError = "CheckApiForNewData Training Menu Error : ";
+
+}  // namespace
+
+DownloadManager::FileFetch DownloadManager::DownloadOrGetFromCache(std::string url, CachedAsset key,
+                                                                   FileCompleteCallback onComplete,
+                                                                   DownloadErrorCallback onError,
+                                                                   DownloadStartCallback onDownloadStart) {
+    std::string path =
+        CacheManagerExtensions::GetCachedAssetPath(key, CacheManagerExtensions::AddressExtension(url));
+    WebRequestPtr request =
+        path.empty() ? engine::WebRequest::Get(url) : engine::WebRequest::GetFile(url, path);
+    engine::Task task =
+        StartTask(FetchFile(std::move(url), std::move(key), std::move(path), request, std::move(onComplete),
+                            std::move(onError), std::move(onDownloadStart)));
+    return {std::move(task), std::move(request)};
+}
+
+engine::Task DownloadManager::FetchFile(std::string url, CachedAsset key, std::string path,
+                                        WebRequestPtr request, FileCompleteCallback onComplete,
+                                        DownloadErrorCallback onError,
+                                        DownloadStartCallback onDownloadStart) {
+    if (path.empty()) {
+        request->Dispose();
+        ReportRefusedKey(url, key, onError);
+        co_return;
+    }
+    if (!IsOnline() || (!key.IsOnlinePriority() && IsFile(path))) {
+        request->Dispose();
+        ServeOrReportUnavailable(url, path, onComplete, onError);
+        co_return;
+    }
+    engine::Log::Info("<b> Download URL -> </b> " + RedactToken(url));
+    // Named tasks, not temporaries, are awaited: GCC 12 mishandles temporaries in co_await operands.
+    const auto size = std::make_shared<std::int64_t>(0);
+    const engine::Task probe = ProbeSize(url, [size](std::int64_t length) { *size = length; });
+    co_await probe;
+    if (onDownloadStart)
+        onDownloadStart(request, *size);
+    if (!request->IsDone())
+        request->Send();
+    co_await engine::WaitUntilDone(*request);
+    const bool stored = Succeeded(*request);
+    const std::string error = request->Error();
+    request->Dispose();
+    if (!stored) {
+        ReportTransferFailure(url, error, onError);
+        co_return;
+    }
+    VelmoraDebug::Log("<b>Saved cache:</b> " + path);
+    if (onComplete)
+        onComplete(CachedAssetHandler(path));
+}
+
+void DownloadManager::Add(std::string url, CachedAsset key, FileCompleteCallback onComplete,
+                          DownloadErrorCallback onError, DownloadStartCallback onDownloadStart) {
+    queue_.emplace_back(std::move(url), std::move(key), std::move(onComplete), std::move(onError),
+                        std::move(onDownloadStart));
+    if (!workerRunning_)
+        StartTask(WorkQueue(queueGeneration_));
+}
+
+engine::Task DownloadManager::WorkQueue(std::uint64_t generation) {
+    workerRunning_ = true;
+    while (!queue_.empty()) {
+        const engine::Task item = WorkOnItem(queue_.front(), generation);
+        co_await item;
+        if (generation != queueGeneration_)
+            co_return;  // stopped: a later run owns the queue
+        queue_.pop_front();
+    }
+    workerRunning_ = false;
+    OnCompletedAllDownloads.Invoke();
+}
+
+engine::Task DownloadManager::WorkOnItem(DownloadItemCached item, std::uint64_t generation) {
+    const std::string path = CacheManagerExtensions::GetCachedAssetPath(
+        item.CachedAsset, CacheManagerExtensions::AddressExtension(item.Uri));
+    if (path.empty()) {
+        ReportRefusedKey(item.Uri, item.CachedAsset, item.OnError);
+        co_return;
+    }
+    if (!IsOnline() || (!item.CachedAsset.IsOnlinePriority() && IsFile(path))) {
+        ServeOrReportUnavailable(item.Uri, path, item.OnComplete, item.OnError);
+        co_return;
+    }
+    engine::Log::Info(RedactToken(item.Uri));
+    const std::uint64_t id = ++lastItem_;
+    currentItem_ = id;
+    const WebRequestPtr request = engine::WebRequest::GetFile(item.Uri, path);
+    currentRequest_ = request;
+    request->Send();
+    StartTask(ProbeSize(item.Uri, [this, id, request, onStart = item.OnDownloadStart](std::int64_t size) {
+        if (onStart && currentItem_ == id)
+            onStart(request, size);
+    }));
+    co_await engine::WaitUntilDone(*request);
+    if (generation != queueGeneration_)
+        co_return;
+    const bool stored = Succeeded(*request);
+    const std::string error = request->Error();
+    request->Dispose();
+    currentRequest_.reset();
+    currentItem_ = 0;
+    if (!stored) {
+        ReportTransferFailure(item.Uri, error, item.OnError);
+        co_return;
+    }
+    ++downloadedCount_;
+    VelmoraDebug::Log("<b>Saved cache:</b> " + path);
+    if (item.OnComplete)
+        item.OnComplete(CachedAssetHandler(path));
+}
+
+void DownloadManager::StopDownloader(bool clearQueue) {
+    ++queueGeneration_;
+    workerRunning_ = false;
+    currentItem_ = 0;
+    if (clearQueue)
+        queue_.clear();
+    if (const WebRequestPtr request = std::exchange(currentRequest_, nullptr))
+        request->Abort();
+}
+
+float DownloadManager::CurrentDownloadProgress() const {
+    return currentRequest_ ? currentRequest_->DownloadProgress() : -1.0F;
+}
+
+void DownloadManager::OnApplicationQuit() {
+    if (stopOnQuit)
+        StopDownloader(true);
+}
+
+engine::Task DownloadManager::Post(std::string url, engine::WebForm form, PostCompleteCallback onComplete,
+                                   BeforeSendCallback beforeSendRequest, DownloadErrorCallback onError) {
+    WebRequestPtr request = engine::WebRequest::Post(std::move(url), form);
+    if (beforeSendRequest)
+        beforeSendRequest(request);
+    return StartTask(SendPost(std::move(request), std::move(onComplete), std::move(onError)));
+}
+
+engine::Task DownloadManager::GetFileSize(std::string url, FileSizeCallback callback) {
+    return StartTask(ProbeSize(std::move(url), std::move(callback)));
+}
+
+engine::Task DownloadManager::GetApiData(TrainingApiEnums query, std::int32_t variable1,
+                                         std::string variable2, TrainingDataCallback doLast) {
+    const TraningAPIData data = TrainingAPI().GetApiData(query, variable1, variable2);
+    const auto file = TrainingStore(data, kTrainingError);
+    if (!file) {
+        if (doLast)
+            doLast({}, true);
+        co_return;
+    }
+    const std::string stored = engine::ReadFileBytes(*file).value_or(std::string());
+    engine::Log::Info("<color=green> GetApiData --> </color>" + RedactToken(data.ApiUrl));
+    engine::Log::Info("<color=green> GetApiData Response -> </color>" + stored);
+    if (!stored.empty()) {
+        if (doLast)
+            doLast(stored, false);
+        co_return;
+    }
+    const engine::Task fetch =
+        FetchTrainingReply(data, *file, std::string(kTrainingError), [doLast](const std::string& reply) {
+            if (doLast)
+                doLast(reply, true);
+        });
+    co_await fetch;
+}
+
+engine::Task DownloadManager::CheckApiForNewData(TrainingApiEnums query, std::int32_t variable1,
+                                                 std::string variable2, NewTrainingDataCallback doLast) {
+    const TraningAPIData data = TrainingAPI().GetApiData(query, variable1, variable2);
+    const auto file = TrainingStore(data, kCheckTrainingError);
+    if (!file) {
+        if (doLast)
+            doLast({});
+        return {};
+    }
+    return FetchTrainingReply(data, *file, std::string(kCheckTrainingError),
+                              [doLast](const std::string& reply) {
+                                  if (doLast)
+                                      doLast(reply);
+                              });
+}
+
+void DownloadManager::ServeOrReportUnavailable(const std::string& url, const std::string& path,
+                                               const FileCompleteCallback& onComplete,
+                                               const DownloadErrorCallback& onError) {
+    if (IsFile(path)) {
+        if (onComplete)
+            onComplete(CachedAssetHandler(path));
+        return;
+    }
+    const std::string message = std::string(kContentUnavailable) + "\n" + RedactToken(url);
+    VelmoraDebug::LogError(message);
+    if (onError)
+        onError(Errors::ContentUnavailable, message);
+    OnDownloadError.Invoke(Errors::ContentUnavailable, message);
+}
+
+void DownloadManager::ReportTransferFailure(const std::string& url, const std::string& error,
+                                            const DownloadErrorCallback& onError) {
+    const std::string detailed = error + " at " + RedactToken(url);
+    if (onError) {
+        onError(Errors::NetworkHttpError, error);
+    } else {
+        VelmoraDebug::LogError(detailed);
+    }
+    OnDownloadError.Invoke(Errors::NetworkHttpError, detailed);
+}
+
+void DownloadManager::ReportRefusedKey(const std::string& url, const CachedAsset& key,
+                                       const DownloadErrorCallback& onError) {
+    const std::string message = "Cache key refused: its folder \"" + key.Name.first + "\" or sub-name \"" +
+                                key.Name.second + "\" would leave the cache folder";
+    engine::Log::Error(message + " at " + RedactToken(url));
+    if (onError)
+        onError(Errors::NetworkHttpError, message);
+    OnDownloadError.Invoke(Errors::NetworkHttpError, message + " at " + RedactToken(url));
+}
+
+}  // namespace velmora

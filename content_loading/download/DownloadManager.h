@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "content_loading/cache/CachedAsset.h"
+#include "content_loading/download/DownloadCallbacks.h"
+#include "content_loading/download/DownloadItemCached.h"
+#include "core/service/TrainingApiEnums.h"
+#include "engine/events/Event.h"
+#include "engine/scene/Singleton.h"
+#include "engine/tasks/Task.h"
+#include "engine/web/WebForm.h"
+
+namespace velmora {
+
+// The client's shared fetcher. Files (service replies, images, videos) come through the on-device
+// cache; the queue fetches them one at a time in call order; form POSTs are never cached; training
+// replies are kept as JSON files under the persistent data directory.
+//
+// Every outcome arrives through callbacks; nothing throws. A fetch's first step runs inside the
+// call that starts it, so a cache hit or an unavailable item reaches its callback before the call
+// returns, and the request handed back is then already disposed (test IsDisposed before aborting).
+// Every file enters the cache under a temporary name and is renamed into place once complete, so
+// an aborted, failed or interrupted transfer never leaves a file that is later served. Addresses
+// are logged without the service token.
+class DownloadManager : public engine::Singleton<DownloadManager> {
+public:
+    using Errors = DownloadErrors;
+    using TrainingDataCallback = std::function<void(const std::string& text, bool fetched)>;
+    using NewTrainingDataCallback = std::function<void(const std::string& text)>;
+
+    // A started file fetch: its task (ends after the fetch's callbacks ran) and its GET request.
+    struct FileFetch {
+        engine::Task task;
+        WebRequestPtr request;
+    };
+
+    // The text of a content-unavailable failure: this, a line feed, then the token-free address.
+    static constexpr std::string_view kContentUnavailable =
+        "Content unavailable: Not connected to internet. Content not cached.";
+
+    // Set in the scene: stop the queue when the application quits.
+    bool stopOnQuit = false;
+    bool StopOnQuit() const { return stopOnQuit; }
+    void SetStopOnQuit(bool value) { stopOnQuit = value; }
+
+    // Raised when the queue runs empty.
+    engine::Event<> OnCompletedAllDownloads;
+    // Raised on every failed cached or archive fetch, with the address after the failure text.
+    engine::Event<Errors, const std::string&> OnDownloadError;
+
+    // Serves the key's file from the device or downloads it into the cache: replies of the content
+    // service are downloaded whenever the device is online, every other kind only when it is not on
+    // the device yet; offline and not cached is ContentUnavailable.
+    FileFetch DownloadOrGetFromCache(std::string url, CachedAsset key, FileCompleteCallback onComplete,
+                                     DownloadErrorCallback onError = {},
+                                     DownloadStartCallback onDownloadStart = {});
+    // The same through the first-in first-out queue.
+    void Add(std::string url, CachedAsset key, FileCompleteCallback onComplete,
+             DownloadErrorCallback onError = {}, DownloadStartCallback onDownloadStart = {});
+    // A URL-encoded form POST; no reachability test, no cache, no manager event.
+    engine::Task Post(std::string url, engine::WebForm form, PostCompleteCallback onComplete,
+                      BeforeSendCallback beforeSendRequest = {}, DownloadErrorCallback onError = {});
+
+    // A training query: the stored reply when there is a non-empty one (doLast(text, false)), else
+    // a fetch whose reply is stored (doLast(reply, true); doLast("", true) on failure). The caller
+    // runs the task on one of its own components; its first step runs inside this call.
+    static engine::Task GetApiData(TrainingApiEnums query, std::int32_t variable1, std::string variable2,
+                                   TrainingDataCallback doLast);
+    // The same query always fetched; a reply is stored. doLast("") on failure.
+    static engine::Task CheckApiForNewData(TrainingApiEnums query, std::int32_t variable1,
+                                           std::string variable2, NewTrainingDataCallback doLast);
+
+    // HEAD size probe: the "Content-Length" of the reply, 0 when missing, not a number or failed.
+    engine::Task GetFileSize(std::string url, FileSizeCallback callback);
+
+    // Stops the queue's worker, aborts its transfer and, with clearQueue, empties the queue.
+    void StopDownloader(bool clearQueue);
+    void ResetDownloadCount() { downloadedCount_ = 0; }
+
+    // Queued items downloaded and stored since the last reset.
+    int DownloadedCount() const { return downloadedCount_; }
+    // Items in the queue, the one being worked on included.
+    int DownloadQueueCount() const { return static_cast<int>(queue_.size()); }
+    // 0 to 1 for the queued transfer in progress; -1 when there is none.
+    float CurrentDownloadProgress() const;
+
+    void OnApplicationQuit() override;
+
+private:
+    engine::Task FetchFile(std::string url, CachedAsset key, std::string path, WebRequestPtr request,
+                           FileCompleteCallback onComplete, DownloadErrorCallback onError,
+                           DownloadStartCallback onDownloadStart);
+    engine::Task WorkQueue(std::uint64_t generation);
+    engine::Task WorkOnItem(DownloadItemCached item, std::uint64_t generation);
+    // The answers that need no network: the file on the device, or content unavailable.
+    void ServeOrReportUnavailable(const std::string& url, const std::string& path,
+                                  const FileCompleteCallback& onComplete,
+                                  const DownloadErrorCallback& onError);
+    void ReportTransferFailure(const std::string& url, const std::string& error,
+                               const DownloadErrorCallback& onError);
+    void ReportRefusedKey(const std::string& url, const CachedAsset& key,
+                          const DownloadErrorCallback& onError);
+
+    int downloadedCount_ = 0;
+    std::deque<DownloadItemCached> queue_;
+    bool workerRunning_ = false;
+    // Changes when the queue is stopped, so that a worker of an earlier run ends without effect.
+    std::uint64_t queueGeneration_ = 0;
+    std::uint64_t currentItem_ = 0;
+    std::uint64_t lastItem_ = 0;
+    WebRequestPtr currentRequest_;
+};
+
+}  // namespace velmora
