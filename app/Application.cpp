@@ -7,8 +7,10 @@
 
 #include "app/SceneAssembly.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/storage/Paths.h"
 #include "engine/web/WebPump.h"
+#include "engine/window/GLRenderBackend.h"
 
 namespace velmora::app {
 namespace {
@@ -28,18 +30,50 @@ Application::Application(const CommandLine& options) : options_(options) {
         engine::Paths::UseDataRoot(options_.dataDir);
     engine::Log::SetFile(engine::Paths::PersistentDataPath() / "velmora.log");
     engine_.AddHook(engine::FramePhase::BeforeUpdate, &engine::WebPump::Poll);
+    OpenDisplay();
     BuildCoreManagers(engine_.scene());
+}
+
+// A window with the OpenGL renderer, or the null renderer when headless or when no window opens.
+void Application::OpenDisplay() {
+    std::unique_ptr<engine::RenderBackend> backend;
+    if (!options_.headless) {
+        std::string error;
+        window_ = engine::Window::Open({}, error);
+        if (window_)
+            backend = engine::GLRenderBackend::Create([this] { window_->SwapBuffers(); }, error);
+        if (!backend) {
+            engine::Log::Warning("No window (" + error + "); running headless.");
+            window_.reset();
+        }
+    }
+    if (!backend)
+        backend = std::make_unique<engine::NullRenderBackend>();
+    graphics_ = std::make_unique<engine::Graphics>(std::move(backend));
+    graphics_->Attach(engine_);
+}
+
+void Application::SaveScreenshot() {
+    if (options_.screenshot.empty())
+        return;
+    std::string error;
+    if (graphics_->SaveScreenshot(options_.screenshot, error))
+        engine::Log::Info("Screenshot written to " + options_.screenshot);
+    else
+        engine::Log::Warning("No screenshot written to " + options_.screenshot + ": " + error);
 }
 
 int Application::Run() {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    if (!options_.headless)
-        engine::Log::Warning("This build has no window yet; running headless.");
-
     long frame = 0;
     auto last = std::chrono::steady_clock::now();
     while (!engine_.quitRequested() && !gStopRequested && (!options_.frames || frame < *options_.frames)) {
+        if (window_) {
+            window_->PumpEvents();
+            if (window_->closeRequested())
+                break;
+        }
         if (options_.frames) {
             engine_.Step(kFrameSeconds);  // scripted runs step a fixed clock
         } else {
@@ -50,6 +84,7 @@ int Application::Run() {
         }
         ++frame;
     }
+    SaveScreenshot();
     engine_.Quit();
     engine::Log::Info("Ran " + std::to_string(frame) + " frames");
     return 0;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "app/CommandLine.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/Graphics.h"
+#include "engine/window/Window.h"
 
 namespace velmora::app {
 
@@ -12,8 +16,13 @@ public:
     int Run();
 
 private:
+    void OpenDisplay();
+    void SaveScreenshot();
+
     CommandLine options_;
     engine::Engine engine_;
+    std::unique_ptr<engine::Window> window_;  // none when headless
+    std::unique_ptr<engine::Graphics> graphics_;
 };
 
 }  // namespace velmora::app

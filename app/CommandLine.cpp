@@ -20,6 +20,7 @@ std::string CommandLine::Usage() {
            "  --headless         run without a window or audio device\n"
            "  --frames N         run N frames, then exit\n"
            "  --data-dir DIR     keep settings, save file and cache under DIR\n"
+           "  --screenshot FILE  write the last frame to FILE as a PNG (with --frames N)\n"
            "  --help             show this text\n";
 }
 
@@ -52,6 +53,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!text)
                 return std::nullopt;
             line.dataDir = *text;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value();
+            if (!text)
+                return std::nullopt;
+            line.screenshot = *text;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

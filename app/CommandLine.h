@@ -11,6 +11,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<long> frames;  // run this many frames, then stop
     std::string dataDir;         // moves the persistent and cache directories under one root
+    std::string screenshot;      // after the last frame, write it to this PNG file
     bool help = false;
 
     static std::string Usage();
