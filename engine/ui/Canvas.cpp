@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/device/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/HierarchyOrder.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,7 +19,26 @@ std::vector<Canvas*>& EnabledCanvases() {
     return canvases;
 }
 
+long NextSerial() {
+    static long serial = 0;
+    return ++serial;
+}
+
+// True when the matrix maps axis-aligned rectangles to axis-aligned rectangles without turning.
+bool KeepsAxes(const Matrix4& m) {
+    constexpr float kEpsilon = 1e-5f;
+    return std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon && m[0][0] > 0.0f && m[1][1] > 0.0f;
+}
+
+Rect MapRect(const Matrix4& m, const Rect& r) {
+    const Vector2 min(m * Vector4(r.xMin(), r.yMin(), 0.0f, 1.0f));
+    const Vector2 max(m * Vector4(r.xMax(), r.yMax(), 0.0f, 1.0f));
+    return Rect::FromMinMax(min, max);
+}
+
 }  // namespace
+
+Canvas::Canvas() : serial_(NextSerial()) {}
 
 void Canvas::OnEnable() {
     EnabledCanvases().push_back(this);
@@ -52,7 +72,16 @@ RectTransform& Canvas::rectTransform() const {
 
 const Camera* Canvas::eventCamera() const {
     const Canvas& root = rootCanvas();
-    return root.renderMode == RenderMode::WorldSpace ? root.worldCamera.Get() : nullptr;
+    if (root.renderMode != RenderMode::WorldSpace)
+        return nullptr;
+    const Camera* camera = root.worldCamera.Get();
+    return camera ? camera : Camera::main();
+}
+
+std::vector<Graphic*> Canvas::DrawnGraphics() const {
+    std::vector<Graphic*> graphics = gameObject().GetComponentsInChildren<Graphic>();
+    std::erase_if(graphics, [](const Graphic* g) { return !g->isActiveAndEnabled(); });
+    return graphics;
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
@@ -64,7 +93,7 @@ std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
     std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder)
             return a->sortingOrder < b->sortingOrder;
-        return HierarchyLess(a->gameObject(), b->gameObject());
+        return a->serial_ < b->serial_;
     });
     return roots;
 }
@@ -87,11 +116,54 @@ void Canvas::FitToScreen() {
     rect.Refresh();
 }
 
+void Canvas::UpdateLayout() {
+    if (renderMode == RenderMode::ScreenSpaceOverlay)
+        FitToScreen();
+    LayoutRebuilder::Rebuild(rectTransform());
+}
+
 void Canvas::UpdateAll(const Scene& scene) {
-    for (Canvas* canvas : RootCanvases(scene)) {
-        if (canvas->renderMode == RenderMode::ScreenSpaceOverlay)
-            canvas->FitToScreen();
-        LayoutRebuilder::Rebuild(canvas->rectTransform());
+    for (Canvas* canvas : RootCanvases(scene))
+        canvas->UpdateLayout();
+}
+
+// One batch in canvas space for the whole tree; a graphic turned within the canvas gets a batch
+// of its own (and is not clipped), after which the canvas batch starts again.
+void Canvas::AppendDrawList(DrawList2D& list) {
+    if (!isRootCanvas())
+        return;
+    UpdateLayout();
+    const auto space =
+        renderMode == RenderMode::ScreenSpaceOverlay ? DrawBatch2D::Space::Screen : DrawBatch2D::Space::World;
+    const Matrix4 model = transform().localToWorldMatrix();
+    const Matrix4 toCanvas = transform().worldToLocalMatrix();
+    std::size_t current = list.batches.size();
+    list.AddBatch(space, model, sortingOrder);
+    std::vector<DrawQuad2D> quads;
+    for (Graphic* graphic : DrawnGraphics()) {
+        quads.clear();
+        graphic->AppendQuads(quads);
+        std::erase_if(quads, [](const DrawQuad2D& q) { return q.color.a <= 0.0f; });
+        if (quads.empty())
+            continue;
+        const Matrix4 toCanvasFromGraphic = toCanvas * graphic->transform().localToWorldMatrix();
+        if (!KeepsAxes(toCanvasFromGraphic)) {
+            list.AddBatch(space, model * toCanvasFromGraphic, sortingOrder).quads = quads;
+            current = list.batches.size();
+            list.AddBatch(space, model, sortingOrder);
+            continue;
+        }
+        const std::optional<Rect> clip = ClipRectFor(graphic->gameObject(), rectTransform());
+        for (DrawQuad2D& quad : quads) {
+            quad.rect = MapRect(toCanvasFromGraphic, quad.rect);
+            if (clip) {
+                if (!quad.rect.Overlaps(*clip))
+                    continue;
+                quad.clipped = true;
+                quad.clipRect = *clip;
+            }
+            list.batches[current].quads.push_back(std::move(quad));
+        }
     }
 }
 

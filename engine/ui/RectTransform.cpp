@@ -208,19 +208,16 @@ Rect RectTransform::CanvasRect() const {
 bool RectTransform::ScreenPointToWorldPoint(const Vector2& screenPoint, const Camera* camera,
                                             Vector3& world) const {
     Adopt();
-    Vector3 origin;
-    Vector3 direction;
-    if (!ScreenRay(screenPoint, camera, origin, direction))
-        return false;
+    const Ray ray = ScreenRay(screenPoint, camera);
     const Vector3 normal = transform().rotation() * kForward;
-    const float facing = glm::dot(direction, normal);
+    const float facing = glm::dot(ray.direction, normal);
     if (std::fabs(facing) < 1e-6f)
         return false;
-    const float distance = glm::dot(transform().position() - origin, normal) / facing;
+    const float distance = glm::dot(transform().position() - ray.origin, normal) / facing;
     // Screen-space canvases have no camera and so no "behind": only a camera ray must go forward.
     if (camera && distance < 0.0f)
         return false;
-    world = origin + direction * distance;
+    world = ray.GetPoint(distance);
     return true;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/math/Math.h"
+#include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/ui/ScreenRay.h"
 
+#include "engine/render/Camera.h"
+
 namespace engine {
 
-bool ScreenRay(const Vector2& screenPoint, const Camera* camera, Vector3& origin, Vector3& direction) {
+Ray ScreenRay(const Vector2& screenPoint, const Camera* camera) {
     if (camera)
-        return false;
-    origin = Vector3(screenPoint, 0.0f);
-    direction = kForward;
-    return true;
+        return camera->ScreenPointToRay(Vector3(screenPoint, 0.0f));
+    return Ray(Vector3(screenPoint, 0.0f), kForward);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/device/Device.h"
 #include "engine/loop/Engine.h"
@@ -34,6 +35,8 @@ protected:
         return Child(*canvasObject, name, size);
     }
 
+    // Declared before the engine so that handlers writing to it while the scene tears down find it.
+    std::vector<std::string> log;
     Engine engine;
     SceneObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
