@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/archive/ArchiveOperation.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class ArchiveTemplate;
+class ContentArchive;
+
+// An asynchronous request for an archive's templates (LoadAssetAsync, LoadAllAssetsAsync) or
+// textures (LoadAllTexturesAsync). The work (decoding images, building meshes and materials) is
+// spread over frames. When done, the results are filled; a template that is not in the archive
+// gives an empty result and an error text.
+class ArchiveAssetLoad : public ArchiveOperation {
+public:
+    // The first template asked for, or null.
+    std::shared_ptr<ArchiveTemplate> Asset() const { return assets_.empty() ? nullptr : assets_.front(); }
+    const std::vector<std::shared_ptr<ArchiveTemplate>>& AllAssets() const { return assets_; }
+    const std::vector<TexturePtr>& Textures() const { return textures_; }
+
+private:
+    friend class ContentArchive;
+
+    std::vector<std::shared_ptr<ArchiveTemplate>> assets_;
+    std::vector<TexturePtr> textures_;
+};
+
+}  // namespace engine

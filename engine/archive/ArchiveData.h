@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/archive/GlbReader.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+class ArchiveTemplate;
+}
+
+namespace engine::archive_detail {
+
+// What an open archive holds: the parsed file, its templates, the meshes, materials and textures
+// made from it so far (shared by every copy), and the copies made of its templates.
+class ArchiveData : public std::enable_shared_from_this<ArchiveData> {
+public:
+    using Work = std::function<void(ArchiveData&)>;
+
+    static std::shared_ptr<ArchiveData> Create(std::string name, std::unique_ptr<GlbModel> glb);
+
+    const std::string& name() const { return name_; }
+    const GlbModel& glb() const { return *glb_; }
+    const std::vector<std::shared_ptr<ArchiveTemplate>>& templates() const { return templates_; }
+
+    // The decoded image, made on first use; null (logged once) when it does not decode.
+    TexturePtr ImageTexture(int image);
+    std::size_t imageCount() const { return glb_->model.images.size(); }
+
+    // The pieces of work after which copying the template decodes and builds nothing: one piece
+    // for each image, material and mesh its tree uses that is not made yet.
+    std::vector<Work> PreparationOf(const ArchiveTemplate& root);
+
+    // Builds the copy's tree below `root` (the object Scene::Instantiate made) and records it.
+    void Build(const ArchiveTemplate& source, SceneObject& root);
+    void DestroyCopies();
+    void ReleaseUnused();
+
+private:
+    struct MeshEntry {
+        bool built = false;
+        MeshPtr mesh;
+        std::vector<int> materials;  // glTF material index per sub-mesh
+    };
+    struct TextureEntry {
+        TexturePtr texture;
+        bool failed = false;
+    };
+
+    ArchiveData(std::string name, std::unique_ptr<GlbModel> glb);
+
+    TexturePtr TextureAt(int texture);
+    MaterialPtr MaterialAt(int material);
+    const MeshEntry& MeshAt(int mesh);
+    std::span<const std::uint8_t> ImageBytes(int image, std::string* error) const;
+    void Fill(int node, SceneObject& object);
+    std::vector<int> Subtree(int root) const;
+
+    std::string name_;
+    std::unique_ptr<GlbModel> glb_;
+    std::vector<std::shared_ptr<ArchiveTemplate>> templates_;
+    std::vector<TextureEntry> textures_;
+    std::vector<MaterialPtr> materials_;
+    MaterialPtr defaultMaterial_;
+    std::vector<MeshEntry> meshes_;
+    std::vector<Ref<SceneObject>> copies_;
+};
+
+}  // namespace engine::archive_detail
