@@ -48,7 +48,8 @@ private:
 // FramePhase::BeforeUpdate hook, so a tween started during a frame first moves in the next one).
 // Every tween has an id (never 0), a duration in seconds (0 jumps to the end on its first frame),
 // the default ease OutQuad, follows the time scale unless told not to and may have a target (the
-// object or material it changes) by which it can be stopped.
+// object or material it changes) by which it can be stopped. Tweens are process-wide, like the
+// clock: StopAll clears them (tests, a new engine).
 class Tween {
 public:
     static constexpr Ease kDefaultEase = Ease::OutQuad;

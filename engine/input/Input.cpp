@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/device/Device.h"
@@ -49,7 +50,7 @@ struct Buttons {
 
 struct InputState {
     std::deque<InputEvent> queue;
-    Vector2 fedPosition{0.0f};
+    std::optional<Vector2> fedPosition;
 
     Buttons<kKeyCodeCount> keys;
     Buttons<Input::kMouseButtonCount> buttons;
@@ -209,7 +210,8 @@ void Input::FeedKey(KeyCode key, bool down) {
 }
 
 void Input::FeedMouseMove(Vector2 position) {
-    FeedMouseMove(position, position - State().fedPosition);
+    // The first position only places the pointer: it is no movement.
+    FeedMouseMove(position, position - State().fedPosition.value_or(position));
 }
 
 void Input::FeedMouseMove(Vector2 position, Vector2 delta) {

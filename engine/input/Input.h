@@ -46,7 +46,8 @@ public:
 
     // --- Injection (window event pump and tests).
     static void FeedKey(KeyCode key, bool down);
-    // Moves the pointer to a position; the delta is taken from the previous fed position.
+    // Moves the pointer to a position; the delta is taken from the previous fed position (none
+    // for the first).
     static void FeedMouseMove(Vector2 position);
     // Moves the pointer with an explicit delta (relative motion while the cursor is locked).
     static void FeedMouseMove(Vector2 position, Vector2 delta);

@@ -206,6 +206,7 @@ TEST_F(InputTest, ShiftDragMovesTwoFingersTogether) {
 TEST_F(InputTest, MouseAxesFollowTheMovementOfTheFrameOnly) {
     Input::FeedMouseMove({100, 100});
     Frame();
+    EXPECT_EQ(Input::mouseDelta(), Vector2(0, 0)) << "the first position is no movement";
     Input::FeedMouseMove({120, 100});
     Input::FeedMouseMove({130, 80});
     Input::FeedWheel({0, 2});
