@@ -12,6 +12,13 @@
 #include "engine/window/GLRenderBackend.h"
 #include "engine/window/Window.h"
 
+// The GL driver and D-Bus, loaded by SDL, keep blocks for the life of the process and are
+// unloaded before the leak check runs, so their blocks cannot be suppressed by library name.
+// Under the sanitizers this program checks memory errors; the leak check covers the other suites.
+extern "C" const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
+
 namespace engine {
 namespace {
 
