@@ -169,8 +169,14 @@ TEST_F(RaycastTest, BoxCentreOffsetsTheShapeInLocalSpace) {
 
 TEST_F(RaycastTest, RayStartingInsideAColliderPassesOutOfIt) {
     MakeBox("around", {0, 0, 0}, Vector3(4.0f));
+    SceneObject& hull = scene.CreateObject("hull");
+    hull.transform().SetLocalScale(Vector3(6.0f));
+    auto& collider = hull.AddComponent<MeshCollider>();
+    collider.sharedMesh = Cube();
+    collider.convex = true;
     MakeBox("ahead", {0, 0, 10});
     EXPECT_EQ(HitName(Physics::Raycast({0, 0, 0}, kForwardRay)), "ahead");
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, kForwardRay).size(), 1u);
 }
 
 TEST_F(RaycastTest, BoxTakesRendererBoundsUnlessSizedBeforeAwake) {
@@ -230,6 +236,17 @@ TEST_F(MeshColliderTest, TriangleMeshFollowsScaleAndMeshChanges) {
 
     collider.sharedMesh = nullptr;
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+}
+
+TEST_F(MeshColliderTest, RotatedTriangleMeshReportsTheWorldNormal) {
+    SceneObject& wall = MakeFloor({0, 0, 0});
+    wall.transform().SetRotation(engine::Euler({0, 0, 90}));
+    const Vector3 front = wall.transform().up();  // the quad's front side, now along the x axis
+    const auto hit = Physics::Raycast(front * 5.0f, -front);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 5.0f, kTolerance);
+    ExpectNear(hit->normal, front);
+    EXPECT_FALSE(Physics::Raycast(-front * 5.0f, front));
 }
 
 TEST_F(MeshColliderTest, ConvexMeshIsTheHullAndHitFromAnySide) {
