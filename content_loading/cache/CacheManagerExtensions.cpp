@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/archive/ArchiveCache.h"
 #include "engine/storage/Paths.h"
 
 namespace velmora {
@@ -62,16 +63,13 @@ bool CacheManagerExtensions::IsAssetCached(const CachedAsset& asset, std::string
     return IsFile(GetCachedAssetPath(asset, extension));
 }
 
-std::string CacheManagerExtensions::GetCachedArchivePath(std::string_view name, const engine::Hash128& hash) {
-    if (name.empty())
-        return {};
-    std::optional<std::filesystem::path> folder = engine::Paths::CachePath();
-    const auto path = DataFile(AppendLevels(std::move(folder), name), hash, kDataFileName);
+std::string CacheManagerExtensions::GetCachedArchivePath(const ArchiveKey& key) {
+    const auto path = engine::ArchiveCache::PathFor(key.Name, key.Hash);
     return path ? path->string() : std::string();
 }
 
-bool CacheManagerExtensions::IsArchiveCached(std::string_view name, const engine::Hash128& hash) {
-    return IsFile(GetCachedArchivePath(name, hash));
+bool CacheManagerExtensions::IsArchiveCached(const ArchiveKey& key) {
+    return IsFile(GetCachedArchivePath(key));
 }
 
 std::string CacheManagerExtensions::AddressExtension(std::string_view address) {

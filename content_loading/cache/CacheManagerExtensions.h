@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content_loading/cache/ArchiveKey.h"
 #include "content_loading/cache/CachedAsset.h"
 #include "engine/storage/Hash128.h"
 
@@ -12,8 +13,9 @@ namespace velmora {
 // share one root, the engine's archive-cache root:
 //   root/[folder/]<type name>/[sub-name/]<32 hex digits>/__data[extension]
 //   root/<archive name>/<32 hex digits>/__data
-// Folder, sub-name and archive name must stay inside the root: a level that is empty, "." or ".."
-// makes the path builders answer an empty path, and the presence tests false.
+// Folder, sub-name and archive name must stay inside the root: a name that would leave it (and,
+// for files, an empty, "." or ".." level) makes the path builders answer an empty path, and the
+// presence tests false.
 class CacheManagerExtensions {
 public:
     // The file of a cached item. `extension` is cut before its first "?", and gets a leading "."
@@ -21,9 +23,9 @@ public:
     static std::string GetCachedAssetPath(const CachedAsset& asset, std::string_view extension);
     static bool IsAssetCached(const CachedAsset& asset, std::string_view extension);
 
-    // Where the archive cache keeps the data of an archive of that name and version.
-    static std::string GetCachedArchivePath(std::string_view name, const engine::Hash128& hash);
-    static bool IsArchiveCached(std::string_view name, const engine::Hash128& hash);
+    // Where the engine's archive cache keeps the data of that archive.
+    static std::string GetCachedArchivePath(const ArchiveKey& key);
+    static bool IsArchiveCached(const ArchiveKey& key);
 
     // The extension of a request address, taken from its path only: "." and the text after the
     // last "." of the last path segment, so a query or fragment never reaches a file name

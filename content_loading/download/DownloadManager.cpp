@@ -10,6 +10,8 @@
 #include "core/platform/VelmoraDebug.h"
 #include "core/service/RedactToken.h"
 #include "core/service/TrainingAPI.h"
+#include "engine/archive/ArchiveCache.h"
+#include "engine/archive/ArchiveRequest.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -168,6 +170,47 @@ engine::Task DownloadManager::FetchFile(std::string url, CachedAsset key, std::s
         onComplete(CachedAssetHandler(path));
 }
 
+DownloadManager::ArchiveFetch DownloadManager::DownloadOrGetFromCacheArchive(
+    std::string url, ArchiveKey key, ArchiveCompleteCallback onComplete, DownloadErrorCallback onError,
+    ArchiveStartCallback onDownloadStart) {
+    ArchiveRequestPtr request = engine::ArchiveCache::Request(url, key.Name, key.Hash);
+    engine::Task task = StartTask(FetchArchive(std::move(url), std::move(key), request, std::move(onComplete),
+                                               std::move(onError), std::move(onDownloadStart)));
+    return {std::move(task), std::move(request)};
+}
+
+engine::Task DownloadManager::FetchArchive(std::string url, ArchiveKey key, ArchiveRequestPtr request,
+                                           ArchiveCompleteCallback onComplete, DownloadErrorCallback onError,
+                                           ArchiveStartCallback onDownloadStart) {
+    if (!engine::ArchiveCache::PathFor(key.Name, key.Hash)) {
+        request->Dispose();
+        ReportTransferFailure(url, "The archive name \"" + key.Name + "\" would leave the archive cache",
+                              onError, true);
+        co_return;
+    }
+    if (!IsOnline() && !CacheManagerExtensions::IsArchiveCached(key)) {
+        request->Dispose();
+        ReportUnavailable(url, onError, true);
+        co_return;
+    }
+    engine::Log::Info("onDownloadStart -> " + RedactToken(url));
+    const engine::Task probe = ProbeSize(url, [request, onDownloadStart](std::int64_t size) {
+        if (onDownloadStart)
+            onDownloadStart(request, size);
+    });
+    co_await probe;
+    if (!request->IsDone())
+        request->Send();
+    co_await engine::WaitUntilDone(*request);
+    if (request->Result() == engine::WebRequestResult::Success) {
+        if (onComplete)
+            onComplete(request, [request] { return request->Archive(); });
+    } else {
+        ReportTransferFailure(url, request->Error(), onError, true);
+    }
+    request->Dispose();
+}
+
 void DownloadManager::Add(std::string url, CachedAsset key, FileCompleteCallback onComplete,
                           DownloadErrorCallback onError, DownloadStartCallback onDownloadStart) {
     queue_.emplace_back(std::move(url), std::move(key), std::move(onComplete), std::move(onError),
@@ -308,18 +351,29 @@ void DownloadManager::ServeOrReportUnavailable(const std::string& url, const std
             onComplete(CachedAssetHandler(path));
         return;
     }
+    ReportUnavailable(url, onError, false);
+}
+
+void DownloadManager::ReportUnavailable(const std::string& url, const DownloadErrorCallback& onError,
+                                        bool archive) {
     const std::string message = std::string(kContentUnavailable) + "\n" + RedactToken(url);
-    VelmoraDebug::LogError(message);
+    if (archive) {
+        engine::Log::Error(message);
+    } else {
+        VelmoraDebug::LogError(message);
+    }
     if (onError)
         onError(Errors::ContentUnavailable, message);
     OnDownloadError.Invoke(Errors::ContentUnavailable, message);
 }
 
 void DownloadManager::ReportTransferFailure(const std::string& url, const std::string& error,
-                                            const DownloadErrorCallback& onError) {
+                                            const DownloadErrorCallback& onError, bool archive) {
     const std::string detailed = error + " at " + RedactToken(url);
     if (onError) {
         onError(Errors::NetworkHttpError, error);
+    } else if (archive) {
+        engine::Log::Error(detailed);
     } else {
         VelmoraDebug::LogError(detailed);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content_loading/cache/ArchiveKey.h"
 #include "content_loading/cache/CachedAsset.h"
 #include "content_loading/download/DownloadCallbacks.h"
 #include "content_loading/download/DownloadItemCached.h"
@@ -14,7 +15,14 @@
 #include "engine/tasks/Task.h"
 #include "engine/web/WebForm.h"
 
+namespace engine {
+class ArchiveRequest;
+class ContentArchive;
+}  // namespace engine
+
 namespace velmora {
+
+using ArchiveRequestPtr = std::shared_ptr<engine::ArchiveRequest>;
 
 // The client's shared fetcher. Files (service replies, images, videos) come through the on-device
 // cache; the queue fetches them one at a time in call order; form POSTs are never cached; training
@@ -37,6 +45,15 @@ public:
         engine::Task task;
         WebRequestPtr request;
     };
+    // A started archive fetch: its task and its archive request.
+    struct ArchiveFetch {
+        engine::Task task;
+        ArchiveRequestPtr request;
+    };
+    // The loaded archive of a finished archive request; valid only inside the completion callback.
+    using ArchiveGetter = std::function<std::shared_ptr<engine::ContentArchive>()>;
+    using ArchiveCompleteCallback = std::function<void(const ArchiveRequestPtr&, const ArchiveGetter&)>;
+    using ArchiveStartCallback = std::function<void(const ArchiveRequestPtr&, std::int64_t)>;
 
     // The text of a content-unavailable failure: this, a line feed, then the token-free address.
     static constexpr std::string_view kContentUnavailable =
@@ -61,6 +78,12 @@ public:
     // The same through the first-in first-out queue.
     void Add(std::string url, CachedAsset key, FileCompleteCallback onComplete,
              DownloadErrorCallback onError = {}, DownloadStartCallback onDownloadStart = {});
+    // A content archive through the engine's archive cache, which loads an archive whose name and
+    // version are on the device without a transfer; offline and not cached is ContentUnavailable.
+    ArchiveFetch DownloadOrGetFromCacheArchive(std::string url, ArchiveKey key,
+                                               ArchiveCompleteCallback onComplete,
+                                               DownloadErrorCallback onError = {},
+                                               ArchiveStartCallback onDownloadStart = {});
     // A URL-encoded form POST; no reachability test, no cache, no manager event.
     engine::Task Post(std::string url, engine::WebForm form, PostCompleteCallback onComplete,
                       BeforeSendCallback beforeSendRequest = {}, DownloadErrorCallback onError = {});
@@ -94,14 +117,19 @@ private:
     engine::Task FetchFile(std::string url, CachedAsset key, std::string path, WebRequestPtr request,
                            FileCompleteCallback onComplete, DownloadErrorCallback onError,
                            DownloadStartCallback onDownloadStart);
+    engine::Task FetchArchive(std::string url, ArchiveKey key, ArchiveRequestPtr request,
+                              ArchiveCompleteCallback onComplete, DownloadErrorCallback onError,
+                              ArchiveStartCallback onDownloadStart);
     engine::Task WorkQueue(std::uint64_t generation);
     engine::Task WorkOnItem(DownloadItemCached item, std::uint64_t generation);
     // The answers that need no network: the file on the device, or content unavailable.
     void ServeOrReportUnavailable(const std::string& url, const std::string& path,
                                   const FileCompleteCallback& onComplete,
                                   const DownloadErrorCallback& onError);
+    // Archive failures are logged to the engine log, file failures to the discarded debug log.
+    void ReportUnavailable(const std::string& url, const DownloadErrorCallback& onError, bool archive);
     void ReportTransferFailure(const std::string& url, const std::string& error,
-                               const DownloadErrorCallback& onError);
+                               const DownloadErrorCallback& onError, bool archive = false);
     void ReportRefusedKey(const std::string& url, const CachedAsset& key,
                           const DownloadErrorCallback& onError);
 

@@ -124,9 +124,9 @@ TEST_F(CachePathTest, NamesThatWouldLeaveTheCacheAreRefused) {
         EXPECT_EQ(CacheManagerExtensions::GetCachedAssetPath(key, ""), "");
         EXPECT_FALSE(CacheManagerExtensions::IsAssetCached(key, ""));
     }
-    EXPECT_EQ(CacheManagerExtensions::GetCachedArchivePath("../Space1", engine::Hash128::Compute("v")), "");
-    EXPECT_EQ(CacheManagerExtensions::GetCachedArchivePath("", engine::Hash128::Compute("v")), "");
-    EXPECT_FALSE(CacheManagerExtensions::IsArchiveCached("12/../../x", engine::Hash128::Compute("v")));
+    EXPECT_EQ(CacheManagerExtensions::GetCachedArchivePath({"../Space1", engine::Hash128::Compute("v")}), "");
+    EXPECT_EQ(CacheManagerExtensions::GetCachedArchivePath({"", engine::Hash128::Compute("v")}), "");
+    EXPECT_FALSE(CacheManagerExtensions::IsArchiveCached({"12/../../x", engine::Hash128::Compute("v")}));
 }
 
 TEST_F(CachePathTest, PresenceFollowsTheFileAndVersionsStandSideBySide) {
@@ -152,12 +152,12 @@ TEST_F(CachePathTest, PresenceFollowsTheFileAndVersionsStandSideBySide) {
 
 TEST_F(CachePathTest, ArchivePathMirrorsTheArchiveCache) {
     const engine::Hash128 version = engine::Hash128::Compute("2024-03-04T05:06:07");
-    const std::string path = CacheManagerExtensions::GetCachedArchivePath("12/Space7", version);
+    const std::string path = CacheManagerExtensions::GetCachedArchivePath({"12/Space7", version});
     EXPECT_EQ(path, Root() + "/12/Space7/" + version.ToString() + "/__data");
-    EXPECT_FALSE(CacheManagerExtensions::IsArchiveCached("12/Space7", version));
+    EXPECT_FALSE(CacheManagerExtensions::IsArchiveCached({"12/Space7", version}));
     Touch(path);
-    EXPECT_TRUE(CacheManagerExtensions::IsArchiveCached("12/Space7", version));
-    EXPECT_FALSE(CacheManagerExtensions::IsArchiveCached("12/Space7", engine::Hash128::Compute("other")));
+    EXPECT_TRUE(CacheManagerExtensions::IsArchiveCached({"12/Space7", version}));
+    EXPECT_FALSE(CacheManagerExtensions::IsArchiveCached({"12/Space7", engine::Hash128::Compute("other")}));
 }
 
 TEST_F(CachePathTest, OnlyRepliesAreOnlinePriority) {
