@@ -75,21 +75,26 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::ProcessTextInput(std::string_view typed) {
-    if (!focused_)
-        return;
-    std::string next = text_;
-    for (char c : typed) {
-        if (c == '\b') {
-            RemoveLastCharacter(next);
-        } else if (c == '\n' || c == '\r') {
-            SetText(std::move(next));
+    for (std::size_t i = 0; i < typed.size() && focused_;) {
+        const char c = typed[i];
+        if (c == '\n' || c == '\r') {
             DeactivateInputField();
             return;
-        } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
-            next += c;
         }
+        std::string next = text_;
+        std::size_t length = 1;
+        if (c == '\b') {
+            RemoveLastCharacter(next);
+        } else {
+            // One whole character: the lead byte and its continuation bytes.
+            while (i + length < typed.size() && IsContinuationByte(typed[i + length]))
+                ++length;
+            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+                next.append(typed.substr(i, length));
+        }
+        i += length;
+        SetText(std::move(next));
     }
-    SetText(std::move(next));
 }
 
 void InputField::Update() {

@@ -11,9 +11,10 @@ namespace engine {
 
 // An editable line of text. Selecting it (pressing it) starts editing; while editing, typed text
 // is appended at the end, Backspace removes the last character and Return ends the edit, as does
-// selecting something else. Every change of the text, typed or set, raises onValueChanged with
-// the new text (SetTextWithoutNotify does not); the end of an edit raises onEndEdit. In password
-// mode the label shows one asterisk per character. The placeholder shows while the text is empty.
+// selecting something else. Every change of the text, typed (a character at a time) or set,
+// raises onValueChanged with the new text (SetTextWithoutNotify does not); the end of an edit raises
+// onEndEdit. In password mode the label shows one asterisk per character. The placeholder shows while the
+// text is empty.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     enum class ContentType { Standard, Password };

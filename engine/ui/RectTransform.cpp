@@ -49,13 +49,20 @@ Vector2 RectTransform::AnchorReference(const Layout& layout) const {
 }
 
 void RectTransform::Adopt() const {
-    const Vector3& local = transform().localPosition();
+    Transform& t = transform();
+    const Vector3& local = t.localPosition();
     const Vector2 current(local.x, local.y);
-    if (applied_ && current == written_)
+    if (!applied_) {
+        // A new RectTransform sits on its anchors, wherever the Transform stood before.
+        applied_ = true;
+        written_ = AnchorReference(layout_) + layout_.anchoredPosition;
+        t.SetLocalPosition({written_, local.z});
+        return;
+    }
+    if (current == written_)
         return;
     layout_.anchoredPosition = current - AnchorReference(layout_);
     written_ = current;
-    applied_ = true;
 }
 
 void RectTransform::AdoptChildren() {

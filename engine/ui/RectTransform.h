@@ -19,7 +19,8 @@ enum class RectEdge { Left, Right, Top, Bottom };
 // rectangle), a pivot (fraction of the own rectangle), the pivot's position relative to the
 // anchors' reference point, and the size beyond the anchors' span. The object's Transform carries
 // the result as its local position (x and y; z is left alone); a local position written directly
-// to the Transform is taken back as the anchored position on the next read.
+// to the Transform afterwards is taken back as the anchored position on the next read. A new
+// RectTransform starts on its anchors (anchored position zero).
 class RectTransform : public Component {
 public:
     // Gets the object's RectTransform, adding one when it has none.
