@@ -188,14 +188,23 @@ void PhysicsWorld::SyncBody(Collider& collider, Body& body) {
     if (!body.shape)
         return;
     const Transform& transform = collider.transform();
-    const btVector3 scaling = ToBullet(glm::max(glm::abs(transform.lossyScale()), Vector3(kMinScale)));
+    const Vector3 origin = transform.TransformPoint(collider.ShapeCenter());
+    const Vector3 scale = transform.lossyScale();
+    if (!IsFinite(origin) || !IsFinite(scale)) {
+        // A broken pose would poison Bullet's bounding-volume tree: the collider sits out until fixed.
+        if (body.inWorld)
+            world_.removeCollisionObject(&body.object);
+        body.inWorld = false;
+        return;
+    }
+    const btVector3 scaling = ToBullet(glm::max(glm::abs(scale), Vector3(kMinScale)));
     if (scaling != body.scaling) {
         body.shape->shape->setLocalScaling(scaling);
         body.scaling = scaling;
     }
     const Quaternion rotation = transform.rotation();
-    body.object.setWorldTransform(btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
-                                              ToBullet(transform.TransformPoint(collider.ShapeCenter()))));
+    body.object.setWorldTransform(
+        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(origin)));
     if (!body.inWorld) {
         world_.addCollisionObject(&body.object);
         body.inWorld = true;

@@ -117,6 +117,15 @@ TEST_F(RaycastTest, DegenerateRaysHitNothing) {
     EXPECT_FALSE(Physics::Raycast({0, 0, -60}, kForwardRay, nan));
 }
 
+TEST_F(RaycastTest, ObjectWithABrokenPoseSitsOutUntilItIsFixed) {
+    SceneObject& near = MakeBox("near", {0, 0, 5});
+    MakeBox("far", {0, 0, 10});
+    near.transform().SetPosition({0, std::numeric_limits<float>::quiet_NaN(), 5});
+    EXPECT_EQ(HitName(Physics::Raycast({0, 0, 0}, kForwardRay)), "far");
+    near.transform().SetPosition({0, 0, 5});
+    EXPECT_EQ(HitName(Physics::Raycast({0, 0, 0}, kForwardRay)), "near");
+}
+
 TEST_F(RaycastTest, DisabledInactiveAndDestroyedCollidersAreMissed) {
     SceneObject& near = MakeBox("near", {0, 0, 5});
     MakeBox("far", {0, 0, 10});
