@@ -6,11 +6,15 @@
 #include <thread>
 
 #include "app/SceneAssembly.h"
+#include "engine/animation/Tween.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/storage/Paths.h"
 #include "engine/web/WebPump.h"
 #include "engine/window/GLRenderBackend.h"
+#include "engine/window/WindowInput.h"
 
 namespace velmora::app {
 namespace {
@@ -31,6 +35,8 @@ Application::Application(const CommandLine& options) : options_(options) {
     engine::Log::SetFile(engine::Paths::PersistentDataPath() / "velmora.log");
     engine_.AddHook(engine::FramePhase::BeforeUpdate, &engine::WebPump::Poll);
     OpenDisplay();
+    engine::Input::Install(engine_);
+    engine::Tween::Install(engine_);
     BuildCoreManagers(engine_.scene());
 }
 
@@ -45,6 +51,10 @@ void Application::OpenDisplay() {
         if (!backend) {
             engine::Log::Warning("No window (" + error + "); running headless.");
             window_.reset();
+        } else {
+            windowInput_ = std::make_unique<engine::WindowInput>(*window_);
+            if (auto device = engine::SdlAudioDevice::Open())
+                engine::AudioDevice::Use(std::move(device));
         }
     }
     if (!backend)
@@ -86,6 +96,7 @@ int Application::Run() {
     }
     SaveScreenshot();
     engine_.Quit();
+    engine::AudioDevice::Use(nullptr);  // before the window shuts SDL down
     engine::Log::Info("Ran " + std::to_string(frame) + " frames");
     return 0;
 }

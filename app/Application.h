@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowInput.h"
 
 namespace velmora::app {
 
@@ -22,6 +23,7 @@ private:
     CommandLine options_;
     engine::Engine engine_;
     std::unique_ptr<engine::Window> window_;  // none when headless
+    std::unique_ptr<engine::WindowInput> windowInput_;
     std::unique_ptr<engine::Graphics> graphics_;
 };
 
