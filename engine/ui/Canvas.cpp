@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"

@@ -168,6 +168,13 @@ protected:
         field->onValueChanged.AddListener([this](const std::string& text) { changes.push_back(text); });
         field->onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
     }
+    // The scene tears down after this fixture's members are gone, and a field being edited ends
+    // its edit as it goes.
+    void TearDown() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+        WidgetTest::TearDown();
+    }
 
     InputField* field = nullptr;
     Text* label = nullptr;
