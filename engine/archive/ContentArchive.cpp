@@ -50,6 +50,13 @@ bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
     return true;
 }
 
+// An archive fetched from an address is named after it without the query, which may carry
+// credentials that must not reach a log line.
+std::string NameOf(const WebRequest& request) {
+    const std::string& url = request.Url();
+    return url.substr(0, url.find('?'));
+}
+
 }  // namespace
 
 ContentArchive::ContentArchive(std::string name, std::shared_ptr<ArchiveData> data)
@@ -121,7 +128,7 @@ std::shared_ptr<ArchiveLoad> ContentArchive::LoadFromWebRequestAsync(
             return true;
         }
         if (request->IsDisposed()) {
-            load->Complete(nullptr, request->Url() + ": the web request was disposed");
+            load->Complete(nullptr, NameOf(*request) + ": the web request was disposed");
             return true;
         }
         if (!request->IsDone())
@@ -129,14 +136,14 @@ std::shared_ptr<ArchiveLoad> ContentArchive::LoadFromWebRequestAsync(
         std::string error;
         std::shared_ptr<ContentArchive> archive;
         if (request->Result() != WebRequestResult::Success) {
-            error = request->Url() + ": " + request->Error();
+            error = NameOf(*request) + ": " + request->Error();
         } else if (!request->Destination().empty()) {
             archive = LoadFromFile(request->Destination(), &error);
         } else {
             const std::string& body = request->Text();
             archive =
                 LoadFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()),
-                               request->Url(), &error);
+                               NameOf(*request), &error);
         }
         load->Complete(std::move(archive), std::move(error));
         return true;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/archive/ArchiveLoad.h"
 #include "engine/archive/ArchiveRequest.h"
 #include "engine/archive/ArchiveTemplate.h"
 #include "engine/archive/ContentArchive.h"
@@ -240,6 +241,35 @@ TEST_F(ArchiveDownloadTest, DisposeAbortsAndDropsTheArchive) {
     for (int i = 0; i < 5; ++i)
         engine_.Step();
     EXPECT_FALSE(fs::exists(Root() / "2"));
+}
+
+TEST_F(ArchiveDownloadTest, OpensWhatAWebRequestFetched) {
+    ArchiveServer server;
+    const fs::path file = folder_.path() / "pod.glb";
+    struct Case {
+        std::shared_ptr<WebRequest> request;
+        bool opens;
+    };
+    const Case cases[] = {
+        {WebRequest::Get(server.Url("/pod.glb?token=secret")), true},
+        {WebRequest::GetFile(server.Url("/pod.glb"), file), true},
+        {WebRequest::Get(server.Url("/missing.glb?token=secret")), false},
+        {WebRequest::Get(server.Url("/garbage.glb")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request->Url());
+        // The load may start before the request is sent; it waits for the transfer to end.
+        const auto load = ContentArchive::LoadFromWebRequestAsync(c.request);
+        c.request->Send();
+        ASSERT_GE(engine_.StepUntil([&] { return load->IsDone(); }), 1);
+        EXPECT_EQ(load->Archive() != nullptr, c.opens) << load->Error();
+        EXPECT_EQ(load->Error().empty(), c.opens);
+        EXPECT_EQ(load->Error().find("secret"), std::string::npos);
+        if (load->Archive()) {
+            EXPECT_TRUE(load->Archive()->Contains("Dollhouse"));
+            EXPECT_EQ(load->Archive()->Name().find("secret"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace
