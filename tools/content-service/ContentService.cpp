@@ -217,6 +217,8 @@ ContentService::ContentService(ContentCatalog catalog, const ServiceOptions& opt
 }
 
 int ContentService::Bind(int port) {
+    // Idle keep-alive connections hold a stop up for their whole timeout; keep that short.
+    server_.set_keep_alive_timeout(1);
     const int bound = port == 0 ? server_.bind_to_any_port("127.0.0.1")
                                 : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
     port_ = bound;
