@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
@@ -57,6 +58,8 @@ struct InputState {
     Vector2 mousePosition{0.0f};
     Vector2 mouseDelta{0.0f};
     Vector2 wheel{0.0f};
+    std::string typedText;    // fed since the last frame began
+    std::string inputString;  // typed before this frame began
 
     std::vector<Touch> touches;
     TouchGesture gesture = TouchGesture::Single;
@@ -194,9 +197,18 @@ void Input::NewFrame() {
     s.buttons.ClearEdges();
     s.mouseDelta = Vector2(0.0f);
     s.wheel = Vector2(0.0f);
+    s.inputString = std::exchange(s.typedText, {});
     while (!s.queue.empty() && Apply(s, s.queue.front()))
         s.queue.pop_front();
     UpdateTouches(s);
+}
+
+void Input::FeedText(std::string_view utf8) {
+    State().typedText += utf8;
+}
+
+const std::string& Input::inputString() {
+    return State().inputString;
 }
 
 void Input::Reset() {

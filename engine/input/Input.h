@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,12 +55,17 @@ public:
     static void FeedMouseButton(int button, bool down);
     // Wheel notches; positive y scrolls up (away from the user).
     static void FeedWheel(Vector2 notches);
+    // Text typed on the keyboard (UTF-8), seen as inputString() from the next frame.
+    static void FeedText(std::string_view utf8);
 
     // --- Keys.
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
+
+    // The text typed since the previous frame (UTF-8).
+    static const std::string& inputString();
 
     // --- Mouse.
     static bool GetMouseButton(int button);

@@ -100,6 +100,8 @@ void InputField::ProcessTextInput(std::string_view typed) {
 void InputField::Update() {
     if (!focused_)
         return;
+    if (!Input::inputString().empty())
+        ProcessTextInput(Input::inputString());
     if (Input::GetKeyDown(KeyCode::Backspace))
         ProcessTextInput("\b");
     if (Input::GetKeyDown(KeyCode::Return))

@@ -33,6 +33,9 @@ void WindowInput::OnEvent(const SDL_Event& event) {
                 Input::FeedMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
             }
             break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(event.text.text);
+            break;
         case SDL_MOUSEWHEEL:
             Input::FeedWheel(Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)));
             break;

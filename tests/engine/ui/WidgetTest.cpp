@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -199,6 +201,23 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndReportsEachChange) {
     field->ProcessTextInput("d\n");
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"abd"}));
+}
+
+TEST_F(InputFieldTest, KeyboardTextReachesOnlyTheFocusedField) {
+    engine::Input::FeedText("x");
+    engine::Input::NewFrame();
+    Frames(1);
+    EXPECT_TRUE(field->text().empty());
+
+    events->Click({10, 10});
+    engine::Input::FeedText("h\xC3\xA9");
+    engine::Input::NewFrame();
+    Frames(1);
+    EXPECT_EQ(field->text(), "h\xC3\xA9");
+    engine::Input::NewFrame();  // typed text lasts one frame
+    Frames(1);
+    EXPECT_EQ(field->text(), "h\xC3\xA9");
+    engine::Input::Reset();
 }
 
 TEST_F(InputFieldTest, SelectingElsewhereEndsTheEdit) {
