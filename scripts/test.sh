@@ -4,9 +4,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+# The windowed tests draw through Mesa's software renderer on a virtual display.
+with_display() { if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x720x24" "$@"; fi; }
 
 "$root/scripts/setup.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+with_display ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 fuzz_seconds="${VELMORA_FUZZ_SECONDS:-15}"
 CC=clang CXX=clang++ "$root/scripts/setup.sh" "$root/build-fuzz" -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF \
@@ -26,4 +28,4 @@ done
 
 "$root/scripts/setup.sh" "$root/build-sanitize" -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+  with_display ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
