@@ -33,6 +33,8 @@ void SetTexture(Material& material, const char* property, const tinygltf::Textur
     if (transform != info.extensions.end()) {
         ReadVector2(transform->second, "scale", slot.scale);
         ReadVector2(transform->second, "offset", slot.offset);
+        // The same transform with v counted from the image's bottom row, as the engine does.
+        slot.offset.y = 1.0f - slot.scale.y - slot.offset.y;
     }
 }
 

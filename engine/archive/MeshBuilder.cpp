@@ -71,8 +71,9 @@ bool AppendPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pr
     }
     if (hasUvs) {
         mesh.uvs.resize(base, Vector2(0.0f));
+        // glTF measures v from the image's top row; the engine from its bottom row.
         for (std::size_t v = 0; v < vertexCount; ++v)
-            mesh.uvs.emplace_back(uvs[2 * v], uvs[2 * v + 1]);
+            mesh.uvs.emplace_back(uvs[2 * v], 1.0f - uvs[2 * v + 1]);
     }
 
     mesh.subMeshes.push_back(

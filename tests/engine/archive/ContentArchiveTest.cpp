@@ -426,7 +426,7 @@ TEST(ContentArchiveFormatTest, MaterialsMapOntoEngineProperties) {
          true,
          true,
          {2, 3},
-         {0.5f, 0.25f}},
+         {0.5f, -2.25f}},  // v counted from the bottom row: 1 - 3 - 0.25
     };
     for (const tinygltf::Material& material : {plain, unlit, glass, sign}) {
         const int mesh = glb.Triangle(glb.Material(material));
@@ -489,7 +489,7 @@ TEST(ContentArchiveFormatTest, MeshHasOneSubMeshAndMaterialPerPrimitive) {
     EXPECT_EQ(renderer->materials[1]->name, "Blue");
     ExpectNear(mesh.positions[1], {-1.0f, 0.0f, 0.0f});
     ExpectNear(mesh.normals[0], {0.0f, 0.0f, 1.0f});
-    EXPECT_EQ(mesh.uvs[1], Vector2(1.0f, 0.0f));
+    EXPECT_EQ(mesh.uvs[1], Vector2(1.0f, 1.0f));  // v flipped: glTF counts it from the top row
 }
 
 TEST(ContentArchiveFormatTest, MatrixNodesMatchTheirTranslationRotationScale) {
