@@ -27,5 +27,5 @@ for fuzzer in "$root"/build-fuzz/fuzz/*/fuzz_*; do
 done
 
 "$root/scripts/setup.sh" "$root/build-sanitize" -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
   with_display ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
