@@ -174,6 +174,7 @@ GLRenderBackend::~GLRenderBackend() {
     textures_.clear();
     target_.reset();
     glDeleteTextures(1, &whiteTexture_);
+    glDeleteSamplers(1, &flatSampler_);
     glDeleteBuffers(1, &uiVbo_);
     glDeleteVertexArrays(1, &uiVao_);
     if (program_)
@@ -232,6 +233,14 @@ bool GLRenderBackend::Initialise(std::string& error) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    // Flat pictures show their texture once: filtering at their edges must not wrap round to the
+    // opposite edge, as the textures' own repeat mode (kept for tiled materials) would.
+    glGenSamplers(1, &flatSampler_);
+    glSamplerParameteri(flatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(flatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(flatSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(flatSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);
@@ -384,6 +393,7 @@ void GLRenderBackend::DrawItem(const engine::DrawItem& item, const Matrix4& view
         glUniform4f(stLocation, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
     };
     bindSlot("_MainTex", 0, p.mainST, kind.textured);
+    glBindSampler(0, kind.twoSidedBlended ? flatSampler_ : 0);
     bindSlot("_EmissionMap", 1, p.emissionST, true);
     const Color emission = material.GetColor("_EmissionColor", {0, 0, 0, 1});
     glUniform3f(p.emissionColor, emission.r, emission.g, emission.b);
@@ -412,6 +422,7 @@ void GLRenderBackend::DrawUi(const std::vector<const DrawBatch2D*>& batches, con
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
     glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, flatSampler_);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     std::vector<float> vertices;
@@ -452,6 +463,7 @@ void GLRenderBackend::DrawUi(const std::vector<const DrawBatch2D*>& batches, con
         }
     }
     glBindVertexArray(0);
+    glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
 }
 

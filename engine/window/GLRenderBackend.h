@@ -22,7 +22,8 @@ class Camera;
 // Shaders by material shader name: "Unlit/Color" (colour), "Unlit/Texture" (texture times
 // colour), "Standard" (texture times colour, lit by the one directional light plus ambient,
 // plus "_EmissionColor" times "_EmissionMap"); "Sprites/Default", "UI/Default" and "GUI/Text"
-// are unlit, two-sided and blended. Other names draw as "Standard". Queues above 2500 blend and
+// are unlit, two-sided and blended, and like the UI they clamp their texture at its edges
+// (the other shaders repeat it). Other names draw as "Standard". Queues above 2500 blend and
 // do not write depth; a material's depthTest off draws over everything before it.
 class GLRenderBackend : public RenderBackend {
 public:
@@ -56,6 +57,7 @@ private:
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::unordered_map<const Texture*, std::unique_ptr<GpuTexture>> textures_;
     unsigned whiteTexture_ = 0;
+    unsigned flatSampler_ = 0;  // UI, sprites and text: textures clamped at their edges
     unsigned uiVao_ = 0, uiVbo_ = 0;
     int width_ = 0, height_ = 0;
     bool hasFrame_ = false;

@@ -148,6 +148,33 @@ TEST_F(WindowRenderTest, DrawsMeshesTexturesBlendingAndTheUi) {
     EXPECT_GT(std::filesystem::file_size(path), 100u);
 }
 
+// A 2 x 2 texture stretched over a large UI quad: each half keeps its own colour up to the quad's
+// edges, without the far edge's texels wrapping round into the first column or row.
+TEST_F(WindowRenderTest, UiTexturesStopAtTheirEdges) {
+    class Picture : public Component, public DrawList2DSource {
+    public:
+        void AppendDrawList(DrawList2D& list) override {
+            DrawQuad2D quad;
+            quad.rect = {40, 40, 200, 160};
+            quad.texture = TopGreenBottomBlue();
+            list.AddBatch(DrawBatch2D::Space::Screen).quads.push_back(quad);
+        }
+    };
+    Camera& camera = scene_.CreateObject("camera").AddComponent<Camera>();
+    camera.backgroundColor = {0, 0, 0, 1};
+    scene_.CreateObject("ui").AddComponent<Picture>();
+
+    const Texture image = Draw();
+    for (int x : {40, 140, 239}) {
+        const Rgba top = Pixel(image, x, 199);
+        const Rgba bottom = Pixel(image, x, 40);
+        EXPECT_GT(top.g, 240) << "top row at x " << x;
+        EXPECT_LT(top.b, 15) << "top row at x " << x;
+        EXPECT_GT(bottom.b, 240) << "bottom row at x " << x;
+        EXPECT_LT(bottom.g, 15) << "bottom row at x " << x;
+    }
+}
+
 TEST_F(WindowRenderTest, CamerasDrawByDepthAndTheInsideOutSphereIsSeenFromInside) {
     Camera& back = scene_.CreateObject("back").AddComponent<Camera>();
     back.backgroundColor = {0, 0, 1, 1};
