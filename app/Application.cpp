@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
+#include "app/ProjectOpener.h"
 #include "app/SceneAssembly.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -38,6 +40,8 @@ Application::Application(const CommandLine& options) : options_(options) {
     engine::Input::Install(engine_);
     engine::Tween::Install(engine_);
     BuildCoreManagers(engine_.scene());
+    if (options_.openProject)
+        opener_ = &BuildProjectOpener(engine_.scene(), *options_.openProject, std::cout);
 }
 
 // A window with the OpenGL renderer, or the null renderer when headless or when no window opens.
@@ -93,12 +97,14 @@ int Application::Run() {
             last = now;
         }
         ++frame;
+        if (opener_ && opener_->Finished() && !options_.frames)
+            break;  // the project load has ended and was reported
     }
     SaveScreenshot();
     engine_.Quit();
     engine::AudioDevice::Use(nullptr);  // before the window shuts SDL down
     engine::Log::Info("Ran " + std::to_string(frame) + " frames");
-    return 0;
+    return opener_ && !opener_->Succeeded() ? 1 : 0;
 }
 
 }  // namespace velmora::app

@@ -10,6 +10,8 @@
 
 namespace velmora::app {
 
+class ProjectOpener;
+
 // The running client: the engine with the assembled scene and the frame loop.
 class Application {
 public:
@@ -25,6 +27,7 @@ private:
     std::unique_ptr<engine::Window> window_;  // none when headless
     std::unique_ptr<engine::WindowInput> windowInput_;
     std::unique_ptr<engine::Graphics> graphics_;
+    ProjectOpener* opener_ = nullptr;  // with --open-project
 };
 
 }  // namespace velmora::app

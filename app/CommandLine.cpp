@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace velmora::app {
 namespace {
@@ -21,6 +22,8 @@ std::string CommandLine::Usage() {
            "  --frames N         run N frames, then exit\n"
            "  --data-dir DIR     keep settings, save file and cache under DIR\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG (with --frames N)\n"
+           "  --open-project ID  open project ID at start, print what it loaded; without\n"
+           "                     --frames N, exit once the load has ended\n"
            "  --help             show this text\n";
 }
 
@@ -53,6 +56,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!text)
                 return std::nullopt;
             line.dataDir = *text;
+        } else if (arg == "--open-project") {
+            const std::string* text = value();
+            if (!text)
+                return std::nullopt;
+            const std::optional<long> id = ParseCount(*text);
+            if (!id || *id < 1 || *id > INT32_MAX) {
+                error = "--open-project takes a project id, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            line.openProject = static_cast<int>(*id);
         } else if (arg == "--screenshot") {
             const std::string* text = value();
             if (!text)

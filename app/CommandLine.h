@@ -9,9 +9,10 @@ namespace velmora::app {
 // The client's options, parsed from the command line.
 struct CommandLine {
     bool headless = false;
-    std::optional<long> frames;  // run this many frames, then stop
-    std::string dataDir;         // moves the persistent and cache directories under one root
-    std::string screenshot;      // after the last frame, write it to this PNG file
+    std::optional<long> frames;      // run this many frames, then stop
+    std::string dataDir;             // moves the persistent and cache directories under one root
+    std::string screenshot;          // after the last frame, write it to this PNG file
+    std::optional<int> openProject;  // open this project at start and print what was loaded
     bool help = false;
 
     static std::string Usage();

@@ -35,9 +35,15 @@ protected:
         engine::SceneObject& prompt = engine.scene().CreateObject("Prompt");
         engine::SceneObject& splash = engine.scene().CreateObject("Splash");
         Pluxhandler* script = nullptr;
+        int loads = 0;  // project loads started: each raises BeforeProjectLoad
 
         Run() {
             state.loadManager = loader;
+            // The record of the project the script opens, so that opening it needs no fetch.
+            velmora::Project project;
+            project.data.ProjectId = 630;
+            state.SetProject(project);
+            hub.BeforeProjectLoad.Add([this] { ++loads; });
             prompt.SetActive(false);
             engine::SceneObject& holder = engine.scene().CreateObject("plux");
             holder.SetActive(false);
@@ -60,15 +66,15 @@ TEST_F(StartupScriptTest, OpensProject630AfterTheSplashAndShowsThePromptUntilDis
         Run run;
         run.Seconds(4.5f);
         EXPECT_TRUE(run.splash.activeSelf());
-        EXPECT_EQ(run.loader.loadRequests(), 0);
+        EXPECT_EQ(run.loads, 0);
         run.Seconds(1.0f);
         EXPECT_FALSE(run.splash.activeSelf());
         EXPECT_EQ(run.state.ProjectId(), 630);
-        EXPECT_EQ(run.loader.loadRequests(), 1);
+        EXPECT_EQ(run.loads, 1);
         EXPECT_TRUE(run.prompt.activeSelf());
         run.script->setPromptView();
         run.script->btnClicked();
-        EXPECT_EQ(run.loader.loadRequests(), 2);
+        EXPECT_EQ(run.loads, 2);
     }
     Run next;  // stored settings persist across runs
     next.Seconds(6.0f);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "content_loading/download/DownloadCallbacks.h"
+#include "engine/scene/Component.h"
+
+namespace velmora {
+struct Project;
+}
+
+namespace velmora::app {
+
+// Opens one project by id at start (the --open-project option) and, once the load has ended,
+// writes what it loaded to its stream: the project and its sections, and the space with its
+// models and floors when the first section is a space; or why the project did not open.
+class ProjectOpener : public engine::Component {
+public:
+    int projectId = 0;
+    std::ostream* out = nullptr;  // where the summary goes
+
+    // The load has ended and the summary was written.
+    bool Finished() const { return finished_; }
+    // The project opened (its load completed).
+    bool Succeeded() const { return completed_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void HandleProjectLoadComplete(const Project&) { completed_ = true; }
+    void HandleContentUnavailable(const std::string& text) { failure_ = text; }
+    // The first failed fetch says why a load ended without its project.
+    void HandleDownloadError(DownloadErrors, const std::string& text) {
+        if (failure_.empty())
+            failure_ = text;
+    }
+    void Report();
+
+    bool started_ = false;
+    bool completed_ = false;
+    bool finished_ = false;
+    std::string failure_;
+};
+
+}  // namespace velmora::app

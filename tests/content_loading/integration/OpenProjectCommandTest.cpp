@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "core/config/APIManager.h"
+#include "core/state/VelmoraManager.h"
+#include "engine/device/Device.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Paths.h"
+#include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/tools/content-service/ContentServiceProcess.h"
+#include "tools/sample-generator/SampleIds.h"
+
+namespace {
+
+namespace ids = velmora::sample::ids;
+using velmora::app::CommandLine;
+
+TEST(OpenProjectOptionTest, TakesAPositiveProjectIdOnly) {
+    std::string error;
+    const auto line = CommandLine::Parse({"--headless", "--open-project", "3"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->openProject, 3);
+    for (const char* bad : {"0", "-2", "three", "99999999999"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(CommandLine::Parse({"--open-project", bad}, error));
+        EXPECT_NE(error.find("--open-project"), std::string::npos);
+    }
+    EXPECT_FALSE(CommandLine::Parse({"--open-project"}, error));
+}
+
+// `velmora --headless --open-project ID` run in this process against the content service, with
+// its data directory in a temporary folder; what it prints is captured.
+class OpenProjectCommandTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::Log::SetFile({});
+        engine::Device::Reset();
+        engine::Paths::UseDefaults();
+    }
+    // Runs the app until the load has ended; returns its exit code and fills `printed`.
+    int Run(int projectId, const std::string& token = "") {
+        CommandLine options;
+        options.headless = true;
+        options.dataDir = folder.path().string();
+        options.openProject = projectId;
+        velmora::app::Application application(options);
+        velmora::APIManager::Instance()->GetAppConfig().SetContentServiceBase(service.BaseUrl());
+        velmora::VelmoraManager::Instance()->SetUserToken(token);
+        ::testing::internal::CaptureStdout();
+        const int code = application.Run();
+        printed = ::testing::internal::GetCapturedStdout();
+        return code;
+    }
+    // Signs Ada in with the sample form and returns the reply's token.
+    std::string AdaToken() {
+        httplib::Client client("127.0.0.1", service.Port());
+        const auto reply =
+            client.Post("/api/user/loginWithOtpOrPassword",
+                        httplib::Params{{"email", "ada@velmora.test"}, {"password", "harbour-light-7"}});
+        if (!reply)
+            return {};
+        const auto json = nlohmann::json::parse(reply->body, nullptr, false);
+        return json.is_object() ? json["data"].value("token", "") : "";
+    }
+
+    storage_test::TempFolder folder;
+    velmora::testing::ContentServiceProcess service;
+    std::string printed;
+};
+
+TEST_F(OpenProjectCommandTest, PrintsTheProjectAndItsSections) {
+    ASSERT_TRUE(service.Started()) << service.Error();
+    EXPECT_EQ(Run(ids::kShowroom), 0);
+    EXPECT_NE(printed.find("Project 3 \"Velmora Showroom\", 2 sections\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("section 31 Image \"Showroom pictures\""), std::string::npos) << printed;
+}
+
+TEST_F(OpenProjectCommandTest, PrintsTheLoadedSpaceWithItsModelsAndLevels) {
+    ASSERT_TRUE(service.Started()) << service.Error();
+    const std::string token = AdaToken();
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(Run(ids::kHarbourOffice, token), 0);
+    EXPECT_NE(printed.find("Project 1 \"Harbour Office\", 6 sections"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Space 101 \"Harbour Office\" from /projects/1/spaces/harbour-office.glb"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("dollhouse Space101, 2 levels"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("real scale Space101"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(token), std::string::npos);
+}
+
+TEST_F(OpenProjectCommandTest, AProjectThatDoesNotOpenIsReportedWithAFailingExitCode) {
+    service.Stop();
+    engine::Device::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(Run(ids::kShowroom), 1);
+    EXPECT_NE(printed.find("Project 3 did not open: Content unavailable"), std::string::npos) << printed;
+}
+
+TEST_F(OpenProjectCommandTest, AProjectRefusedWithoutATokenSaysWhy) {
+    ASSERT_TRUE(service.Started()) << service.Error();
+    EXPECT_EQ(Run(ids::kHarbourOffice), 1);
+    EXPECT_NE(printed.find("Project 1 did not open: HTTP/1.1 401"), std::string::npos) << printed;
+}
+
+}  // namespace
