@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 
+#include "engine/text/Utf8.h"
 #include "engine/web/WebRequest.h"
 
 namespace velmora::CustomExtensions {
@@ -27,24 +28,6 @@ void CollectPreOrder(engine::SceneObject& node, const NodeTest& test,
         out.push_back(&node);
     for (std::size_t i = 0; i < node.childCount(); ++i)
         CollectPreOrder(*node.GetChild(i), test, out);
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 int HexValue(char c) {
@@ -123,7 +106,7 @@ std::size_t ResolveEscape(std::string_view text, std::size_t at, std::string& ou
         }
         if (*code >= 0xD800 && *code <= 0xDFFF)
             code = 0xFFFD;  // a lone surrogate
-        AppendUtf8(out, *code);
+        engine::AppendUtf8(out, *code);
         return used;
     }
     if (c >= '0' && c <= '7') {
@@ -136,7 +119,7 @@ std::size_t ResolveEscape(std::string_view text, std::size_t at, std::string& ou
             value = next;
             ++used;
         }
-        AppendUtf8(out, value);
+        engine::AppendUtf8(out, value);
         return used;
     }
     if (c == 'c' && at + 2 < text.size()) {

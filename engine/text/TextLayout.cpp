@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/text/RichText.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -14,24 +15,8 @@ bool IsSpace(char32_t c) {
 
 std::string EncodeUtf8(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end) {
     std::string out;
-    for (std::size_t i = begin; i < end; ++i) {
-        const char32_t c = chars[i].codepoint;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xc0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xe0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        } else {
-            out += static_cast<char>(0xf0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        }
-    }
+    for (std::size_t i = begin; i < end; ++i)
+        AppendUtf8(out, chars[i].codepoint);
     return out;
 }
 
