@@ -1,6 +1,5 @@
 #include "tests/visual/ShowcaseScene.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -82,16 +81,21 @@ TexturePtr Quadrants(const std::string& name, int width, int height, const std::
     return texture;
 }
 
-// The corners of a rectangle as a parent's lower-left, upper-right screen bounds.
-Rect ScreenRectOf(const RectTransform& rect) {
-    const auto corners = rect.GetWorldCorners();
+// The rectangle around the points' x and y.
+template <std::size_t N>
+Rect Around(const std::array<Vector3, N>& points) {
     Vector2 min(std::numeric_limits<float>::max());
     Vector2 max(std::numeric_limits<float>::lowest());
-    for (const Vector3& corner : corners) {
-        min = glm::min(min, Vector2(corner));
-        max = glm::max(max, Vector2(corner));
+    for (const Vector3& point : points) {
+        min = glm::min(min, Vector2(point));
+        max = glm::max(max, Vector2(point));
     }
     return Rect::FromMinMax(min, max);
+}
+
+// Where a rectangle of the screen-space canvas stands: its world space is the screen in pixels.
+Rect ScreenRectOf(const RectTransform& rect) {
+    return Around(rect.GetWorldCorners());
 }
 
 }  // namespace
@@ -468,15 +472,12 @@ Rect ShowcaseScene::DollhouseScreenRect() const {
     if (!view || !model)
         return {};
     const Bounds bounds = DrawnBounds(*model);
-    Vector2 min(std::numeric_limits<float>::max());
-    Vector2 max(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
-        const Vector2 screen(view->WorldToScreenPoint(bounds.center + sign * bounds.extents));
-        min = glm::min(min, screen);
-        max = glm::max(max, screen);
+    std::array<Vector3, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
+        corners[i] = view->WorldToScreenPoint(bounds.center + sign * bounds.extents);
     }
-    return Rect::FromMinMax(min, max);
+    return Around(corners);
 }
 
 std::size_t ShowcaseScene::DollhouseSubMeshes() const {

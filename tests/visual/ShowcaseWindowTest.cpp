@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/device/Device.h"
