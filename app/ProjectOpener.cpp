@@ -1,10 +1,16 @@
 #include "app/ProjectOpener.h"
 
+#include <algorithm>
+
 #include "content_loading/download/DownloadManager.h"
 #include "content_loading/project/LoadManager.h"
 #include "content_loading/space/SpaceManager.h"
+#include "core/config/APIManager.h"
 #include "core/events/EventManager.h"
+#include "core/extensions/CustomExtensions.h"
+#include "core/records/SpaceResponseData.h"
 #include "core/state/VelmoraManager.h"
+#include "engine/json/Json.h"
 
 namespace velmora::app {
 namespace {
@@ -73,13 +79,57 @@ void ProjectOpener::Start() {
 
 // The load has ended when the loader waits for nothing and no space is being built.
 void ProjectOpener::Update() {
-    if (!started_ || finished_)
+    if (!started_ || finished_ || awaitingSpaceReply_)
         return;
     const LoadManager* loader = Loader();
     const SpaceManager* spaces = Spaces();
     if ((loader && loader->IsLoading()) || (spaces && spaces->IsLoading()))
         return;
+    if (completed_ && !spaceSectionTried_ && spaces && !spaces->CurrentSpace()) {
+        spaceSectionTried_ = true;
+        if (OpenFirstSpaceSection())
+            return;
+    }
     Report();
+}
+
+bool ProjectOpener::OpenFirstSpaceSection() {
+    const LoadManager* loader = Loader();
+    DownloadManager* downloads = DownloadManager::Instance();
+    const APIManager* api = APIManager::Instance();
+    if (!loader || !downloads || !api)
+        return false;
+    const auto& sections = loader->currentProject.data.projectSections;
+    const auto space = std::find_if(sections.begin(), sections.end(), [](const ProjectSection& section) {
+        return section.SectionID == static_cast<std::int32_t>(ProjectSectionType::Space);
+    });
+    if (space == sections.end())
+        return false;
+    const CachedAsset key(
+        {std::to_string(space->ProjectID), "Spaces" + std::to_string(space->ProjectSectionID)},
+        CachedAssetType::CachedResponses, engine::Hash128::Compute("Spaces"));
+    const std::string address = api->GetAppConfig().projectSectionAPI.ApiGetAssetDataForProject3DSpace(
+        space->ProjectID, space->ProjectSectionID);
+    awaitingSpaceReply_ = true;
+    const engine::Ref<ProjectOpener> self(this);
+    downloads->DownloadOrGetFromCache(
+        address, key,
+        [self](const CachedAssetHandler& reply) {
+            if (!self)
+                return;
+            self->awaitingSpaceReply_ = false;
+            SpaceResponseData response;
+            engine::json::Parse(CustomExtensions::SanitizeJson(reply.Text()), response);
+            if (SpaceManager* spaces = Spaces(); spaces && !response.data.assetdata.empty())
+                spaces->LoadSpace(response.data.assetdata.front());
+        },
+        [self](DownloadErrors, const std::string& text) {
+            if (!self)
+                return;
+            self->awaitingSpaceReply_ = false;
+            self->failure_ = text;
+        });
+    return true;
 }
 
 void ProjectOpener::Report() {
@@ -99,7 +149,7 @@ void ProjectOpener::Report() {
     for (const ProjectSection& section : project.projectSections)
         text << "  section " << section.ProjectSectionID << " " << section.SectionName << " "
              << Quoted(section.ProjectSectionName) << "\n";
-    if (const SpaceManager* spaces = Spaces(); spaces && !loader->spaceAssetDataArray.empty())
+    if (const SpaceManager* spaces = Spaces())
         ReportSpace(text, *spaces);
     text.flush();
 }

@@ -13,8 +13,9 @@ struct Project;
 namespace velmora::app {
 
 // Opens one project by id at start (the --open-project option) and, once the load has ended,
-// writes what it loaded to its stream: the project and its sections, and the space with its
-// models and floors when the first section is a space; or why the project did not open.
+// writes what it loaded to its stream: the project and its sections, and its first space with
+// its models and floors (opened as choosing that section would, when it is not the first
+// section); or why the project did not open.
 class ProjectOpener : public engine::Component {
 public:
     int projectId = 0;
@@ -38,9 +39,13 @@ private:
         if (failure_.empty())
             failure_ = text;
     }
+    // Fetches the first space section's spaces and loads the first; false when there is none.
+    bool OpenFirstSpaceSection();
     void Report();
 
     bool started_ = false;
+    bool spaceSectionTried_ = false;
+    bool awaitingSpaceReply_ = false;
     bool completed_ = false;
     bool finished_ = false;
     std::string failure_;

@@ -208,7 +208,7 @@ void SpaceManager::LoadSpace(const SpaceAssetData& space) {
             return;
         self->currentSpaceDownloadRequest = request;
         if (EventManager* events = EventManager::Instance())
-            events->OnSpaceDownloadStartInvoke(*load->space, nullptr);
+            events->OnSpaceDownloadStartInvoke(*load->space, request);
     };
     auto onError = [self, load](DownloadErrors kind, const std::string& text) {
         if (self && !load->stopped)

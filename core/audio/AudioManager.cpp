@@ -66,7 +66,7 @@ void AudioManager::Listen(bool on) {
 }
 
 void AudioManager::HandleSpaceDownloadStart(const SpaceAssetData& /*space*/,
-                                            const WebRequestPtr& /*request*/) {
+                                            const ArchiveRequestPtr& /*request*/) {
     Mute();
 }
 

@@ -34,7 +34,7 @@ public:
 
 private:
     void Listen(bool on);
-    void HandleSpaceDownloadStart(const SpaceAssetData& space, const WebRequestPtr& request);
+    void HandleSpaceDownloadStart(const SpaceAssetData& space, const ArchiveRequestPtr& request);
     void HandleSpaceDownloadComplete(const SpaceAssetData& space);
     void Mute();
     void Unmute();

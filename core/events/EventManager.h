@@ -8,6 +8,7 @@
 #include "engine/scene/Singleton.h"
 
 namespace engine {
+class ArchiveRequest;
 class WebRequest;
 enum class DeviceOrientation;
 }  // namespace engine
@@ -18,6 +19,7 @@ struct Project;
 struct SpaceAssetData;
 
 using WebRequestPtr = std::shared_ptr<engine::WebRequest>;
+using ArchiveRequestPtr = std::shared_ptr<engine::ArchiveRequest>;
 
 // The event hub through which the subsystems tell each other what happened. Each event is a
 // subscriber list (subscribe with Add or +=, unsubscribe with Remove or -=, matched by object and
@@ -48,8 +50,8 @@ public:
     engine::Event<> BeforeLoadSpace;
     void BeforeLoadSpaceInvoke() const { BeforeLoadSpace.Invoke(); }
 
-    engine::Event<const SpaceAssetData&, const WebRequestPtr&> OnSpaceDownloadStart;
-    void OnSpaceDownloadStartInvoke(const SpaceAssetData& space, const WebRequestPtr& uwr) const {
+    engine::Event<const SpaceAssetData&, const ArchiveRequestPtr&> OnSpaceDownloadStart;
+    void OnSpaceDownloadStartInvoke(const SpaceAssetData& space, const ArchiveRequestPtr& uwr) const {
         OnSpaceDownloadStart.Invoke(space, uwr);
     }
 

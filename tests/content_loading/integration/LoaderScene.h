@@ -99,7 +99,7 @@ protected:
             [this](const velmora::Project&) { events.push_back("OnProjectLoadComplete"); });
         hub->OnContentUnavailable.Add(
             [this](const std::string&) { events.push_back("OnContentUnavailable"); });
-        hub->OnSpaceDownloadStart.Add([this](const velmora::SpaceAssetData&, const velmora::WebRequestPtr&) {
+        hub->OnSpaceDownloadStart.Add([this](const velmora::SpaceAssetData&, const velmora::ArchiveRequestPtr&) {
             events.push_back("OnSpaceDownloadStart");
         });
         RecordSpace(hub->OnSpaceDownloadComplete, "OnSpaceDownloadComplete");

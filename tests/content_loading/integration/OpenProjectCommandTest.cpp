@@ -72,11 +72,14 @@ protected:
     std::string printed;
 };
 
-TEST_F(OpenProjectCommandTest, PrintsTheProjectAndItsSections) {
+TEST_F(OpenProjectCommandTest, PrintsTheProjectItsSectionsAndTheSpaceOfALaterSection) {
     ASSERT_TRUE(service.Started()) << service.Error();
     EXPECT_EQ(Run(ids::kShowroom), 0);
     EXPECT_NE(printed.find("Project 3 \"Velmora Showroom\", 2 sections\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("section 31 Image \"Showroom pictures\""), std::string::npos) << printed;
+    // The gallery comes first; the space section is opened as choosing it would.
+    EXPECT_NE(printed.find("Space 301 \"Showroom\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find("real scale Space301"), std::string::npos) << printed;
 }
 
 TEST_F(OpenProjectCommandTest, PrintsTheLoadedSpaceWithItsModelsAndLevels) {

@@ -44,7 +44,7 @@ TEST_F(HubTest, EveryEventCanBeRaisedWithoutSubscribers) {
     hub.OnProjectLoadCompleteInvoke(project);
     hub.OnProjectUnloadedInvoke();
     hub.BeforeLoadSpaceInvoke();
-    hub.OnSpaceDownloadStartInvoke(space, none);
+    hub.OnSpaceDownloadStartInvoke(space, velmora::ArchiveRequestPtr());
     hub.OnSpaceDownloadCancelInvoke();
     hub.OnSpaceDownloadCompleteInvoke(space);
     hub.OnSpaceLoadCompleteInvoke(space);
