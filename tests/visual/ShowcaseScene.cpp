@@ -454,14 +454,14 @@ std::vector<WidgetArea> ShowcaseScene::Widgets() const {
 
 std::vector<Swatch> ShowcaseScene::Swatches() const {
     std::vector<Swatch> swatches;
-    for (const SwatchSpec& spec : swatches_) {
-        const RectTransform* rect = spec.area.Get();
+    for (const SwatchSpec& placed : swatches_) {
+        const RectTransform* rect = placed.area.Get();
         if (!rect)
             continue;
         const Rect area = ScreenRectOf(*rect);
-        const Rect part{area.x + spec.fraction.x * area.width, area.y + spec.fraction.y * area.height,
-                        spec.fraction.width * area.width, spec.fraction.height * area.height};
-        swatches.push_back({spec.name, spec.kind, part, spec.color, spec.minPixels});
+        const Rect part{area.x + placed.fraction.x * area.width, area.y + placed.fraction.y * area.height,
+                        placed.fraction.width * area.width, placed.fraction.height * area.height};
+        swatches.push_back({placed.name, placed.kind, part, placed.color, placed.minPixels});
     }
     return swatches;
 }
