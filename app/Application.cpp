@@ -57,6 +57,7 @@ void Application::OpenDisplay() {
             window_.reset();
         } else {
             windowInput_ = std::make_unique<engine::WindowInput>(*window_);
+            windowCursor_ = std::make_unique<engine::WindowCursor>(*window_);
             if (auto device = engine::SdlAudioDevice::Open())
                 engine::AudioDevice::Use(std::move(device));
         }
@@ -87,6 +88,7 @@ int Application::Run() {
             window_->PumpEvents();
             if (window_->closeRequested())
                 break;
+            windowCursor_->Apply();
         }
         if (options_.frames) {
             engine_.Step(kFrameSeconds);  // scripted runs step a fixed clock

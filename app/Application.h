@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowCursor.h"
 #include "engine/window/WindowInput.h"
 
 namespace velmora::app {
@@ -26,6 +27,7 @@ private:
     engine::Engine engine_;
     std::unique_ptr<engine::Window> window_;  // none when headless
     std::unique_ptr<engine::WindowInput> windowInput_;
+    std::unique_ptr<engine::WindowCursor> windowCursor_;
     std::unique_ptr<engine::Graphics> graphics_;
     ProjectOpener* opener_ = nullptr;  // with --open-project
 };

@@ -36,6 +36,7 @@ public:
     void SwapBuffers();
     int width() const { return width_; }
     int height() const { return height_; }
+    SDL_Window* handle() const { return window_; }
 
     // Each SDL event as it is pumped, for input handling.
     Event<const SDL_Event&> EventReceived;
