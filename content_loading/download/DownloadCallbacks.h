@@ -6,14 +6,9 @@
 #include <string>
 
 #include "content_loading/cache/CachedAssetHandler.h"
-
-namespace engine {
-class WebRequest;
-}  // namespace engine
+#include "core/events/RequestPointers.h"
 
 namespace velmora {
-
-using WebRequestPtr = std::shared_ptr<engine::WebRequest>;
 
 // Failure kinds of every fetch.
 enum class DownloadErrors : std::int32_t {

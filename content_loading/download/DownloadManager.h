@@ -16,13 +16,10 @@
 #include "engine/web/WebForm.h"
 
 namespace engine {
-class ArchiveRequest;
 class ContentArchive;
 }  // namespace engine
 
 namespace velmora {
-
-using ArchiveRequestPtr = std::shared_ptr<engine::ArchiveRequest>;
 
 // The client's shared fetcher. Files (service replies, images, videos) come through the on-device
 // cache; the queue fetches them one at a time in call order; form POSTs are never cached; training

@@ -3,13 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "core/events/RequestPointers.h"
 #include "engine/events/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Singleton.h"
 
 namespace engine {
-class ArchiveRequest;
-class WebRequest;
 enum class DeviceOrientation;
 }  // namespace engine
 
@@ -17,9 +16,6 @@ namespace velmora {
 
 struct Project;
 struct SpaceAssetData;
-
-using WebRequestPtr = std::shared_ptr<engine::WebRequest>;
-using ArchiveRequestPtr = std::shared_ptr<engine::ArchiveRequest>;
 
 // The event hub through which the subsystems tell each other what happened. Each event is a
 // subscriber list (subscribe with Add or +=, unsubscribe with Remove or -=, matched by object and
