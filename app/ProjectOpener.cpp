@@ -37,9 +37,12 @@ void ReportSpace(std::ostream& out, const SpaceManager& spaces) {
     }
     out << "Space " << space->SectionObjectID << " " << Quoted(space->SectionObjectName) << " from "
         << space->MediaFilePath << "\n";
-    if (const engine::SceneObject* dollhouse = spaces.CurrentDollHouse())
-        out << "  dollhouse " << dollhouse->name() << ", " << spaces.dollhouseFloorsList.size()
-            << " levels\n";
+    // Levels are listed only for a dollhouse of several floors; a single floor has none.
+    if (const engine::SceneObject* dollhouse = spaces.CurrentDollHouse()) {
+        const std::size_t levels = spaces.dollhouseFloorsList.size();
+        out << "  dollhouse " << dollhouse->name() << ", "
+            << (levels == 0 ? std::string("one floor") : std::to_string(levels) + " levels") << "\n";
+    }
     if (const engine::SceneObject* realscale = spaces.CurrentRealscale())
         out << "  real scale " << realscale->name() << "\n";
 }

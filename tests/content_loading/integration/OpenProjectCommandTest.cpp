@@ -79,6 +79,7 @@ TEST_F(OpenProjectCommandTest, PrintsTheProjectItsSectionsAndTheSpaceOfALaterSec
     EXPECT_NE(printed.find("section 31 Image \"Showroom pictures\""), std::string::npos) << printed;
     // The gallery comes first; the space section is opened as choosing it would.
     EXPECT_NE(printed.find("Space 301 \"Showroom\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find("dollhouse Space301, one floor"), std::string::npos) << printed;
     EXPECT_NE(printed.find("real scale Space301"), std::string::npos) << printed;
 }
 
