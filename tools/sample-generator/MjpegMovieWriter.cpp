@@ -46,7 +46,7 @@ public:
             bytes_[start + i] = static_cast<std::uint8_t>(size >> (24 - 8 * i));
         }
     }
-    // The unity transformation matrix of movie and track headers.
+    // The identity transformation matrix of movie and track headers.
     void Matrix() {
         for (std::uint32_t v : {0x00010000u, 0u, 0u, 0u, 0x00010000u, 0u, 0u, 0u, 0x40000000u}) {
             U32(v);
