@@ -17,6 +17,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/web/WebPump.h"
+#include "tests/support/TempFolder.h"
 
 namespace archive_test {
 
@@ -46,26 +47,7 @@ inline std::vector<std::string> TreeOf(const fs::path& root) {
     return entries;
 }
 
-// A fresh folder under the system's temporary directory, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-archive-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test_support::TempFolder;
 
 // An engine whose frames also pump the web transfers, stepped by the test.
 class SteppedEngine {
