@@ -7,22 +7,15 @@
 
 #include "engine/json/Record.h"
 #include "engine/math/Math.h"
+#include "training/records/PanelLocationData.h"
 
 namespace velmora {
 
 // Holder of the project's stored slide-panel placements; `response` is empty until the first
 // successful load. The reply body is read as `Response` itself, not wrapped in the holder.
 struct PanelLocationDataResponse {
-    struct Location {
-        float x = 0.0f;
-        float y = 0.0f;
-        float z = 0.0f;
-
-        Location() = default;
-        Location(float x, float y, float z) : x(x), y(y), z(z) {}
-
-        ENGINE_JSON_RECORD(Location, x, y, z)
-    };
+    // The same placement position as the stored record's.
+    using Location = PanelLocationData::Location;
 
     struct dataItem {
         std::string id;
