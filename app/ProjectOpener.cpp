@@ -4,13 +4,12 @@
 
 #include "content_loading/download/DownloadManager.h"
 #include "content_loading/project/LoadManager.h"
+#include "content_loading/replies/SectionReplyFetch.h"
+#include "content_loading/replies/SpaceReplyReader.h"
 #include "content_loading/space/SpaceManager.h"
 #include "core/config/APIManager.h"
 #include "core/events/EventManager.h"
-#include "core/extensions/CustomExtensions.h"
-#include "core/records/SpaceResponseData.h"
 #include "core/state/VelmoraManager.h"
-#include "engine/json/Json.h"
 
 namespace velmora::app {
 namespace {
@@ -27,6 +26,11 @@ SpaceManager* Spaces() {
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// ": " and the first line of a failure text; nothing for none.
+std::string Reason(const std::string& failure) {
+    return failure.empty() ? std::string() : ": " + failure.substr(0, failure.find('\n'));
 }
 
 void ReportSpace(std::ostream& out, const SpaceManager& spaces) {
@@ -56,6 +60,8 @@ void ProjectOpener::OnEnable() {
     }
     if (DownloadManager* downloads = DownloadManager::Instance())
         downloads->OnDownloadError.Add({this, &ProjectOpener::HandleDownloadError});
+    if (SpaceManager* spaces = Spaces())
+        spaces->OnSpaceLoadFailed.Add({this, &ProjectOpener::HandleSpaceLoadFailed});
 }
 
 void ProjectOpener::OnDisable() {
@@ -65,6 +71,8 @@ void ProjectOpener::OnDisable() {
     }
     if (DownloadManager* downloads = DownloadManager::Instance())
         downloads->OnDownloadError.Remove({this, &ProjectOpener::HandleDownloadError});
+    if (SpaceManager* spaces = Spaces())
+        spaces->OnSpaceLoadFailed.Remove({this, &ProjectOpener::HandleSpaceLoadFailed});
 }
 
 void ProjectOpener::Start() {
@@ -108,30 +116,32 @@ bool ProjectOpener::OpenFirstSpaceSection() {
     });
     if (space == sections.end())
         return false;
-    const CachedAsset key(
-        {std::to_string(space->ProjectID), "Spaces" + std::to_string(space->ProjectSectionID)},
-        CachedAssetType::CachedResponses, engine::Hash128::Compute("Spaces"));
-    const std::string address = api->GetAppConfig().projectSectionAPI.ApiGetAssetDataForProject3DSpace(
-        space->ProjectID, space->ProjectSectionID);
+    std::optional<SectionReplyFetch> fetch = SectionReplyFetch::For(*space, api->GetAppConfig());
+    if (!fetch)
+        return false;
     awaitingSpaceReply_ = true;
     const engine::Ref<ProjectOpener> self(this);
     downloads->DownloadOrGetFromCache(
-        address, key,
+        fetch->address, fetch->key,
         [self](const CachedAssetHandler& reply) {
             if (!self)
                 return;
             self->awaitingSpaceReply_ = false;
-            SpaceResponseData response;
-            engine::json::Parse(CustomExtensions::SanitizeJson(reply.Text()), response);
-            if (SpaceManager* spaces = Spaces(); spaces && !response.data.assetdata.empty())
-                spaces->LoadSpace(response.data.assetdata.front());
+            const std::optional<SpaceResponseData> response = SpaceReplyReader::Read(reply.Text());
+            if (!response) {
+                self->spaceFailure_ = "the space list is unreadable";
+                return;
+            }
+            if (SpaceManager* spaces = Spaces(); spaces && !response->data.assetdata.empty())
+                spaces->LoadSpace(response->data.assetdata.front());
         },
         [self](DownloadErrors, const std::string& text) {
             if (!self)
                 return;
             self->awaitingSpaceReply_ = false;
-            self->failure_ = text;
-        });
+            self->spaceFailure_ = text;
+        },
+        {}, {std::move(fetch->check)});
     return true;
 }
 
@@ -143,7 +153,7 @@ void ProjectOpener::Report() {
     const LoadManager* loader = Loader();
     if (!completed_ || !loader) {
         text << "Project " << projectId << " did not open"
-             << (failure_.empty() ? std::string() : ": " + failure_.substr(0, failure_.find('\n'))) << "\n";
+             << Reason(failure_.empty() ? spaceFailure_ : failure_) << "\n";
         return;
     }
     const Data& project = loader->currentProject.data;
@@ -154,6 +164,8 @@ void ProjectOpener::Report() {
              << Quoted(section.ProjectSectionName) << "\n";
     if (const SpaceManager* spaces = Spaces())
         ReportSpace(text, *spaces);
+    if (!spaceFailure_.empty())
+        text << "The space did not load" << Reason(spaceFailure_) << "\n";
     text.flush();
 }
 

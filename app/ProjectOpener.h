@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content_loading/download/DownloadCallbacks.h"
+#include "content_loading/records/SpaceAssetData.h"
 #include "engine/scene/Component.h"
 
 namespace velmora {
@@ -23,8 +24,8 @@ public:
 
     // The load has ended and the summary was written.
     bool Finished() const { return finished_; }
-    // The project opened (its load completed).
-    bool Succeeded() const { return completed_; }
+    // The project opened (its load completed), and so did the space it was asked to show.
+    bool Succeeded() const { return completed_ && spaceFailure_.empty(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -39,6 +40,11 @@ private:
         if (failure_.empty())
             failure_ = text;
     }
+    // A space this run loaded, its own or the one it opened, did not load.
+    void HandleSpaceLoadFailed(const SpaceAssetData&, const std::string& reason) {
+        if (spaceFailure_.empty())
+            spaceFailure_ = reason;
+    }
     // Fetches the first space section's spaces and loads the first; false when there is none.
     bool OpenFirstSpaceSection();
     void Report();
@@ -49,6 +55,7 @@ private:
     bool completed_ = false;
     bool finished_ = false;
     std::string failure_;
+    std::string spaceFailure_;
 };
 
 }  // namespace velmora::app

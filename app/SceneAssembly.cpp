@@ -4,6 +4,7 @@
 #include "content_loading/download/DownloadManager.h"
 #include "content_loading/project/LoadManager.h"
 #include "content_loading/space/SpaceManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/config/APIManager.h"
 #include "core/events/EventManager.h"
 #include "core/platform/DeviceOrientation.h"
@@ -11,6 +12,7 @@
 #include "core/platform/OpenAppSettingsScreen.h"
 #include "core/save/VelmoraData.h"
 #include "core/state/VelmoraManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "stage/PlayspaceManager.h"
@@ -27,6 +29,10 @@ void BuildCoreManagers(engine::Scene& scene) {
     auto& state = managers.CreateChild("VelmoraManager").AddComponent<VelmoraManager>();
     state.velmoraData = velmoraData;
     state.loadManager = loadManager;
+    engine::SceneObject& audioObject = managers.CreateChild("AudioManager");
+    auto& audio = audioObject.AddComponent<AudioManager>();
+    audio.audioSourceSFX = audioObject.CreateChild("InterfaceSounds").AddComponent<engine::AudioSource>();
+    state.audioManager = audio;
     BuildContentLoading(scene, loadManager, state);
 
     engine::SceneObject& platform = scene.CreateObject("Platform");
@@ -41,8 +47,8 @@ void BuildCoreManagers(engine::Scene& scene) {
 
 void DefineLayersAndTags() {
     engine::Layers::Define(kDollhouseLayer, "Dollhouse");
-    engine::Layers::Define(9, "FloorLayer");
-    engine::Layers::Define(10, "MeeplePlacementSurface");
+    engine::Layers::Define(kFloorLayer, "FloorLayer");
+    engine::Layers::Define(kMeeplePlacementLayer, "MeeplePlacementSurface");
     engine::Tags::Define("Floor");
 }
 

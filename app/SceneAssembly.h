@@ -15,8 +15,10 @@ namespace velmora::app {
 
 class ProjectOpener;
 
-// The render layer of the dollhouse models.
+// The render layer of the dollhouse models, and the layers of the floors.
 inline constexpr int kDollhouseLayer = 8;
+inline constexpr int kFloorLayer = 9;
+inline constexpr int kMeeplePlacementLayer = 10;
 
 // Builds the application core's managers and platform components, in the order they depend on
 // each other: the hub first, since the others subscribe to it when they are enabled.

@@ -15,6 +15,7 @@ public:
     std::vector<RoomUsers::RoomUser> AvailableRoomUsers;
 
     void LeaveServer() {}
+    bool IsConnectedToServer() const { return false; }  // no relay connection is made yet
 };
 
 }  // namespace velmora

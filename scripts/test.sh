@@ -19,8 +19,12 @@ for fuzzer in "$root"/build-fuzz/fuzz/*/fuzz_*; do
   work="$(mktemp -d)"
   seeds=()
   [ -d "$root/fuzz/${name#fuzz_}/corpus" ] && seeds=("$root/fuzz/${name#fuzz_}/corpus")
+  # JSON nested deep enough to overflow the stack without the reader's depth limit takes inputs of
+  # tens of kilobytes; the other fuzzers keep libFuzzer's default length.
+  flags=()
+  [ "$name" = fuzz_json ] && flags=(-max_len=65536)
   echo "Fuzzing $name for ${fuzz_seconds}s"
-  "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$work" "${seeds[@]}" > "$work.log" 2>&1 ||
+  "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=1 "${flags[@]}" "$work" "${seeds[@]}" > "$work.log" 2>&1 ||
     { tail -n 40 "$work.log"; exit 1; }
   grep -E "^(Done|stat::number_of_executed_units)" "$work.log" || true
   rm -rf "$work" "$work.log"

@@ -1,5 +1,6 @@
 #include "content_loading/cache/CacheManagerExtensions.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -12,6 +13,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kDataFileName = "__data";
+constexpr std::string_view kTokenPart = "&token=";
 
 // Appends a '/'-separated relative path; nothing for an empty one.
 std::optional<std::filesystem::path> AppendLevels(std::optional<std::filesystem::path> folder,
@@ -73,7 +75,9 @@ bool CacheManagerExtensions::IsArchiveCached(const ArchiveKey& key) {
 }
 
 std::string CacheManagerExtensions::AddressExtension(std::string_view address) {
-    const std::size_t pathEnd = address.find_first_of("?#");
+    // Some service addresses carry the token after the path with no "?" ("…/3/9&token=…"): the
+    // path ends there too, so a dotted token never becomes an extension.
+    const std::size_t pathEnd = std::min(address.find_first_of("?#"), address.find(kTokenPart));
     std::string_view path = address.substr(0, pathEnd);
     // The host of "scheme://host" is no path segment.
     if (const std::size_t scheme = path.find("://"); scheme != std::string_view::npos) {

@@ -5,6 +5,7 @@
 
 #include "content_loading/cache/CachedAsset.h"
 #include "content_loading/download/DownloadCallbacks.h"
+#include "content_loading/download/FetchRules.h"
 
 namespace velmora {
 
@@ -15,14 +16,17 @@ struct DownloadItemCached {
     FileCompleteCallback OnComplete;
     DownloadErrorCallback OnError;
     DownloadStartCallback OnDownloadStart;
+    FetchRules Rules;
 
     DownloadItemCached(std::string uri, velmora::CachedAsset cachedAsset, FileCompleteCallback onComplete,
-                       DownloadErrorCallback onError, DownloadStartCallback onDownloadStart)
+                       DownloadErrorCallback onError, DownloadStartCallback onDownloadStart,
+                       FetchRules rules = {})
         : Uri(std::move(uri)),
           CachedAsset(std::move(cachedAsset)),
           OnComplete(std::move(onComplete)),
           OnError(std::move(onError)),
-          OnDownloadStart(std::move(onDownloadStart)) {}
+          OnDownloadStart(std::move(onDownloadStart)),
+          Rules(std::move(rules)) {}
 };
 
 }  // namespace velmora

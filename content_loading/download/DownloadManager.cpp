@@ -44,20 +44,33 @@ std::int64_t ParseLength(const std::optional<std::string>& header) {
     return error == std::errc() && stop == end && length >= 0 ? length : 0;
 }
 
+// What the size probe found: the reply's length (0 when unknown) and whether the HEAD request
+// got no answer from the server at all.
+struct ProbeResult {
+    std::int64_t size = 0;
+    bool neverReachedServer = false;
+};
+
 // Sends a HEAD request and reports the reply's length.
-engine::Task ProbeSize(std::string url, FileSizeCallback callback) {
+engine::Task ProbeSize(std::string url, std::function<void(const ProbeResult&)> done) {
     const WebRequestPtr head = engine::WebRequest::Head(std::move(url));
     head->Send();
     co_await engine::WaitUntilDone(*head);
-    std::int64_t size = 0;
+    ProbeResult result;
     if (Succeeded(*head)) {
-        size = ParseLength(head->GetResponseHeader("Content-Length"));
+        result.size = ParseLength(head->GetResponseHeader("Content-Length"));
     } else {
         engine::Log::Info("Error While Getting Length: " + head->Error());
+        result.neverReachedServer = head->NeverReachedServer();
     }
     head->Dispose();
-    if (callback)
-        callback(size);
+    if (done)
+        done(result);
+}
+
+// Removes what killed transfers left in the folder of a file about to be fetched.
+void RemoveStalePartFiles(const std::string& path) {
+    engine::WebRequest::RemoveStalePartFiles(std::filesystem::path(path).parent_path(), false);
 }
 
 engine::Task SendPost(WebRequestPtr request, PostCompleteCallback onComplete, DownloadErrorCallback onError) {
@@ -123,51 +136,97 @@ constexpr std::string_view kCheckTrainingError = "CheckApiForNewData Training Me
 DownloadManager::FileFetch DownloadManager::DownloadOrGetFromCache(std::string url, CachedAsset key,
                                                                    FileCompleteCallback onComplete,
                                                                    DownloadErrorCallback onError,
-                                                                   DownloadStartCallback onDownloadStart) {
+                                                                   DownloadStartCallback onDownloadStart,
+                                                                   FetchRules rules) {
     std::string path =
         CacheManagerExtensions::GetCachedAssetPath(key, CacheManagerExtensions::AddressExtension(url));
+    if (path.empty()) {
+        WebRequestPtr request = engine::WebRequest::Get(url);
+        request->Dispose();
+        ReportRefusedKey(url, key, onError);
+        return {{}, std::move(request)};
+    }
+    return StartFileFetch({std::move(url), std::move(path), key.IsOnlinePriority(), std::move(rules),
+                           std::move(onComplete), std::move(onError), std::move(onDownloadStart)});
+}
+
+DownloadManager::FileFetch DownloadManager::DownloadOrGetFile(std::string url, std::string path,
+                                                              FileCompleteCallback onComplete,
+                                                              DownloadErrorCallback onError,
+                                                              DownloadStartCallback onDownloadStart) {
+    return StartFileFetch({std::move(url),
+                           std::move(path),
+                           false,
+                           {},
+                           std::move(onComplete),
+                           std::move(onError),
+                           std::move(onDownloadStart)});
+}
+
+// A checked reply is fetched into memory and written only once it passed its check; any other
+// file streams straight into the cache.
+DownloadManager::FileFetch DownloadManager::StartFileFetch(FileJob job) {
     WebRequestPtr request =
-        path.empty() ? engine::WebRequest::Get(url) : engine::WebRequest::GetFile(url, path);
-    engine::Task task =
-        StartTask(FetchFile(std::move(url), std::move(key), std::move(path), request, std::move(onComplete),
-                            std::move(onError), std::move(onDownloadStart)));
+        job.rules.check ? engine::WebRequest::Get(job.url) : engine::WebRequest::GetFile(job.url, job.path);
+    engine::Task task = StartTask(FetchFile(std::move(job), request));
     return {std::move(task), std::move(request)};
 }
 
-engine::Task DownloadManager::FetchFile(std::string url, CachedAsset key, std::string path,
-                                        WebRequestPtr request, FileCompleteCallback onComplete,
-                                        DownloadErrorCallback onError,
-                                        DownloadStartCallback onDownloadStart) {
-    if (path.empty()) {
+engine::Task DownloadManager::FetchFile(FileJob job, WebRequestPtr request) {
+    if (!IsOnline() || (!job.onlinePriority && IsFile(job.path))) {
         request->Dispose();
-        ReportRefusedKey(url, key, onError);
+        ServeOrReportUnavailable(job.url, job.path, job.onComplete, job.onError);
         co_return;
     }
-    if (!IsOnline() || (!key.IsOnlinePriority() && IsFile(path))) {
-        request->Dispose();
-        ServeOrReportUnavailable(url, path, onComplete, onError);
-        co_return;
-    }
-    engine::Log::Info("<b> Download URL -> </b> " + RedactToken(url));
+    RemoveStalePartFiles(job.path);
+    engine::Log::Info("<b> Download URL -> </b> " + RedactToken(job.url));
     // Named tasks, not temporaries, are awaited: GCC 12 mishandles temporaries in co_await operands.
-    const auto size = std::make_shared<std::int64_t>(0);
-    const engine::Task probe = ProbeSize(url, [size](std::int64_t length) { *size = length; });
-    co_await probe;
-    if (onDownloadStart)
-        onDownloadStart(request, *size);
+    const auto probe = std::make_shared<ProbeResult>();
+    const engine::Task probing = ProbeSize(job.url, [probe](const ProbeResult& result) { *probe = result; });
+    co_await probing;
+    if (probe->neverReachedServer && job.rules.offlineWhenUnreachable && !request->IsDone()) {
+        request->Dispose();
+        engine::Log::Info("The content service cannot be reached: " + RedactToken(job.url));
+        ServeOrReportUnavailable(job.url, job.path, job.onComplete, job.onError);
+        co_return;
+    }
+    if (job.onDownloadStart)
+        job.onDownloadStart(request, probe->size);
     if (!request->IsDone())
         request->Send();
     co_await engine::WaitUntilDone(*request);
-    const bool stored = Succeeded(*request);
-    const std::string error = request->Error();
+    Conclude(job, *request);
     request->Dispose();
-    if (!stored) {
-        ReportTransferFailure(url, error, onError);
-        co_return;
+}
+
+bool DownloadManager::Conclude(const FileJob& job, const engine::WebRequest& request) {
+    if (!Succeeded(request)) {
+        if (request.NeverReachedServer() && job.rules.offlineWhenUnreachable) {
+            engine::Log::Info("The content service cannot be reached: " + RedactToken(job.url));
+            ServeOrReportUnavailable(job.url, job.path, job.onComplete, job.onError);
+        } else {
+            ReportTransferFailure(job.url, request.Error(), job.onError);
+        }
+        return false;
     }
-    VelmoraDebug::Log("<b>Saved cache:</b> " + path);
-    if (onComplete)
-        onComplete(CachedAssetHandler(path));
+    if (job.rules.check) {
+        if (const std::optional<std::string> problem = job.rules.check(request.Text())) {
+            ReportRefusedReply(job.url, *problem, job.onError);
+            return false;
+        }
+        std::string error;
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(job.path).parent_path(), ec);
+        if (ec || !engine::WriteFileAtomically(job.path, request.Text(), &error)) {
+            engine::Log::Error("Cannot store " + job.path + ": " + (ec ? ec.message() : error));
+            ReportTransferFailure(job.url, ec ? ec.message() : error, job.onError);
+            return false;
+        }
+    }
+    VelmoraDebug::Log("<b>Saved cache:</b> " + job.path);
+    if (job.onComplete)
+        job.onComplete(CachedAssetHandler(job.path));
+    return true;
 }
 
 DownloadManager::ArchiveFetch DownloadManager::DownloadOrGetFromCacheArchive(
@@ -194,11 +253,18 @@ engine::Task DownloadManager::FetchArchive(std::string url, ArchiveKey key, Arch
         co_return;
     }
     engine::Log::Info("onDownloadStart -> " + RedactToken(url));
-    const engine::Task probe = ProbeSize(url, [request, onDownloadStart](std::int64_t size) {
-        if (onDownloadStart)
-            onDownloadStart(request, size);
-    });
-    co_await probe;
+    const auto probe = std::make_shared<ProbeResult>();
+    const engine::Task probing = ProbeSize(url, [probe](const ProbeResult& result) { *probe = result; });
+    co_await probing;
+    // A cached archive opens without the network; any other needs the service.
+    if (probe->neverReachedServer && !CacheManagerExtensions::IsArchiveCached(key) && !request->IsDone()) {
+        request->Dispose();
+        engine::Log::Info("The content service cannot be reached: " + RedactToken(url));
+        ReportUnavailable(url, onError, true);
+        co_return;
+    }
+    if (onDownloadStart)
+        onDownloadStart(request, probe->size);
     if (!request->IsDone())
         request->Send();
     co_await engine::WaitUntilDone(*request);
@@ -212,9 +278,10 @@ engine::Task DownloadManager::FetchArchive(std::string url, ArchiveKey key, Arch
 }
 
 void DownloadManager::Add(std::string url, CachedAsset key, FileCompleteCallback onComplete,
-                          DownloadErrorCallback onError, DownloadStartCallback onDownloadStart) {
+                          DownloadErrorCallback onError, DownloadStartCallback onDownloadStart,
+                          FetchRules rules) {
     queue_.emplace_back(std::move(url), std::move(key), std::move(onComplete), std::move(onError),
-                        std::move(onDownloadStart));
+                        std::move(onDownloadStart), std::move(rules));
     if (!workerRunning_)
         StartTask(WorkQueue(queueGeneration_));
 }
@@ -239,36 +306,38 @@ engine::Task DownloadManager::WorkOnItem(DownloadItemCached item, std::uint64_t 
         ReportRefusedKey(item.Uri, item.CachedAsset, item.OnError);
         co_return;
     }
-    if (!IsOnline() || (!item.CachedAsset.IsOnlinePriority() && IsFile(path))) {
-        ServeOrReportUnavailable(item.Uri, path, item.OnComplete, item.OnError);
+    const FileJob job{item.Uri,
+                      path,
+                      item.CachedAsset.IsOnlinePriority(),
+                      item.Rules,
+                      item.OnComplete,
+                      item.OnError,
+                      item.OnDownloadStart};
+    if (!IsOnline() || (!job.onlinePriority && IsFile(path))) {
+        ServeOrReportUnavailable(job.url, path, job.onComplete, job.onError);
         co_return;
     }
-    engine::Log::Info(RedactToken(item.Uri));
+    RemoveStalePartFiles(path);
+    engine::Log::Info(RedactToken(job.url));
     const std::uint64_t id = ++lastItem_;
     currentItem_ = id;
-    const WebRequestPtr request = engine::WebRequest::GetFile(item.Uri, path);
+    const WebRequestPtr request =
+        job.rules.check ? engine::WebRequest::Get(job.url) : engine::WebRequest::GetFile(job.url, path);
     currentRequest_ = request;
     request->Send();
-    StartTask(ProbeSize(item.Uri, [this, id, request, onStart = item.OnDownloadStart](std::int64_t size) {
-        if (onStart && currentItem_ == id)
-            onStart(request, size);
-    }));
+    StartTask(
+        ProbeSize(job.url, [this, id, request, onStart = job.onDownloadStart](const ProbeResult& probe) {
+            if (onStart && currentItem_ == id)
+                onStart(request, probe.size);
+        }));
     co_await engine::WaitUntilDone(*request);
     if (generation != queueGeneration_)
         co_return;
-    const bool stored = Succeeded(*request);
-    const std::string error = request->Error();
-    request->Dispose();
     currentRequest_.reset();
     currentItem_ = 0;
-    if (!stored) {
-        ReportTransferFailure(item.Uri, error, item.OnError);
-        co_return;
-    }
-    ++downloadedCount_;
-    VelmoraDebug::Log("<b>Saved cache:</b> " + path);
-    if (item.OnComplete)
-        item.OnComplete(CachedAssetHandler(path));
+    if (Conclude(job, *request))
+        ++downloadedCount_;
+    request->Dispose();
 }
 
 void DownloadManager::StopDownloader(bool clearQueue) {
@@ -285,6 +354,12 @@ float DownloadManager::CurrentDownloadProgress() const {
     return currentRequest_ ? currentRequest_->DownloadProgress() : -1.0F;
 }
 
+void DownloadManager::Awake() {
+    const std::size_t removed = engine::WebRequest::RemoveStalePartFiles(engine::Paths::CachePath(), true);
+    if (removed > 0)
+        engine::Log::Info("Removed " + std::to_string(removed) + " unfinished downloads from the cache");
+}
+
 void DownloadManager::OnApplicationQuit() {
     if (stopOnQuit)
         StopDownloader(true);
@@ -299,7 +374,10 @@ engine::Task DownloadManager::Post(std::string url, engine::WebForm form, PostCo
 }
 
 engine::Task DownloadManager::GetFileSize(std::string url, FileSizeCallback callback) {
-    return StartTask(ProbeSize(std::move(url), std::move(callback)));
+    return StartTask(ProbeSize(std::move(url), [callback = std::move(callback)](const ProbeResult& probe) {
+        if (callback)
+            callback(probe.size);
+    }));
 }
 
 engine::Task DownloadManager::GetApiData(TrainingApiEnums query, std::int32_t variable1,
@@ -378,6 +456,15 @@ void DownloadManager::ReportTransferFailure(const std::string& url, const std::s
         VelmoraDebug::LogError(detailed);
     }
     OnDownloadError.Invoke(Errors::NetworkHttpError, detailed);
+}
+
+void DownloadManager::ReportRefusedReply(const std::string& url, const std::string& problem,
+                                         const DownloadErrorCallback& onError) {
+    const std::string message = "Unusable reply: " + problem;
+    engine::Log::Error(message + "; the cached copy stays, at " + RedactToken(url));
+    if (onError)
+        onError(Errors::NetworkHttpError, message);
+    OnDownloadError.Invoke(Errors::NetworkHttpError, message + " at " + RedactToken(url));
 }
 
 void DownloadManager::ReportRefusedKey(const std::string& url, const CachedAsset& key,

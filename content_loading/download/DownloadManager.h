@@ -9,6 +9,7 @@
 #include "content_loading/cache/CachedAsset.h"
 #include "content_loading/download/DownloadCallbacks.h"
 #include "content_loading/download/DownloadItemCached.h"
+#include "content_loading/download/FetchRules.h"
 #include "core/service/TrainingApiEnums.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Singleton.h"
@@ -29,8 +30,10 @@ namespace velmora {
 // call that starts it, so a cache hit or an unavailable item reaches its callback before the call
 // returns, and the request handed back is then already disposed (test IsDisposed before aborting).
 // Every file enters the cache under a temporary name and is renamed into place once complete, so
-// an aborted, failed or interrupted transfer never leaves a file that is later served. Addresses
-// are logged without the service token.
+// an aborted, failed or interrupted transfer never leaves a file that is later served; temporary
+// files left by a killed process are removed when the cache opens and before each transfer. A
+// fetch's rules may check a reply before it replaces the cached copy, and a transfer that never
+// reached the service counts as offline. Addresses are logged without the service token.
 class DownloadManager : public engine::Singleton<DownloadManager> {
 public:
     using Errors = DownloadErrors;
@@ -71,10 +74,16 @@ public:
     // the device yet; offline and not cached is ContentUnavailable.
     FileFetch DownloadOrGetFromCache(std::string url, CachedAsset key, FileCompleteCallback onComplete,
                                      DownloadErrorCallback onError = {},
-                                     DownloadStartCallback onDownloadStart = {});
+                                     DownloadStartCallback onDownloadStart = {}, FetchRules rules = {});
     // The same through the first-in first-out queue.
     void Add(std::string url, CachedAsset key, FileCompleteCallback onComplete,
-             DownloadErrorCallback onError = {}, DownloadStartCallback onDownloadStart = {});
+             DownloadErrorCallback onError = {}, DownloadStartCallback onDownloadStart = {},
+             FetchRules rules = {});
+    // A file kept at a path of the caller's choosing (a project's catalogue archives): served when
+    // it is there, else downloaded to that path; offline and not there is ContentUnavailable.
+    FileFetch DownloadOrGetFile(std::string url, std::string path, FileCompleteCallback onComplete,
+                                DownloadErrorCallback onError = {},
+                                DownloadStartCallback onDownloadStart = {});
     // A content archive through the engine's archive cache, which loads an archive whose name and
     // version are on the device without a transfer; offline and not cached is ContentUnavailable.
     ArchiveFetch DownloadOrGetFromCacheArchive(std::string url, ArchiveKey key,
@@ -108,12 +117,26 @@ public:
     // 0 to 1 for the queued transfer in progress; -1 when there is none.
     float CurrentDownloadProgress() const;
 
+    // Opening the cache: removes the temporary files that killed transfers left in it.
+    void Awake() override;
     void OnApplicationQuit() override;
 
 private:
-    engine::Task FetchFile(std::string url, CachedAsset key, std::string path, WebRequestPtr request,
-                           FileCompleteCallback onComplete, DownloadErrorCallback onError,
-                           DownloadStartCallback onDownloadStart);
+    // One file fetch: where its file goes, whether a copy there is refreshed, and its callbacks.
+    struct FileJob {
+        std::string url;
+        std::string path;
+        bool onlinePriority = false;
+        FetchRules rules;
+        FileCompleteCallback onComplete;
+        DownloadErrorCallback onError;
+        DownloadStartCallback onDownloadStart;
+    };
+
+    FileFetch StartFileFetch(FileJob job);
+    engine::Task FetchFile(FileJob job, WebRequestPtr request);
+    // Ends a file fetch whose transfer is done; true when a new file was stored.
+    bool Conclude(const FileJob& job, const engine::WebRequest& request);
     engine::Task FetchArchive(std::string url, ArchiveKey key, ArchiveRequestPtr request,
                               ArchiveCompleteCallback onComplete, DownloadErrorCallback onError,
                               ArchiveStartCallback onDownloadStart);
@@ -129,6 +152,8 @@ private:
                                const DownloadErrorCallback& onError, bool archive = false);
     void ReportRefusedKey(const std::string& url, const CachedAsset& key,
                           const DownloadErrorCallback& onError);
+    void ReportRefusedReply(const std::string& url, const std::string& problem,
+                            const DownloadErrorCallback& onError);
 
     int downloadedCount_ = 0;
     std::deque<DownloadItemCached> queue_;

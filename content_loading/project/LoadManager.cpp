@@ -11,6 +11,9 @@
 #include "content_loading/cache/CachedAsset.h"
 #include "content_loading/cache/CachedAssetHandler.h"
 #include "content_loading/download/DownloadManager.h"
+#include "content_loading/replies/ReplyCheck.h"
+#include "content_loading/replies/SectionReplyFetch.h"
+#include "content_loading/replies/SpaceReplyReader.h"
 #include "content_loading/space/SpaceManager.h"
 #include "core/config/APIManager.h"
 #include "core/events/EventManager.h"
@@ -19,7 +22,7 @@
 #include "core/records/ProjectSectionGalleryRespnse.h"
 #include "core/records/ProjectSectionType.h"
 #include "core/records/ProjectSectionVideoRespnse.h"
-#include "core/records/SpaceResponseData.h"
+#include "core/service/StorageAddress.h"
 #include "core/state/VelmoraManager.h"
 #include "engine/archive/ArchiveAssetLoad.h"
 #include "engine/archive/ArchiveLoad.h"
@@ -67,40 +70,6 @@ void GoToScreen(ScreenType screen) {
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (object)
         object->SetActive(active);
-}
-
-// Address, cache sub-name and version text of a first section whose reply the
-// loader reads.
-struct SectionFetch {
-    std::string address;
-    const char* subName = "";
-    const char* version = "";
-    const char* logLine = "";
-};
-
-std::optional<SectionFetch> FetchFor(const ProjectSection& section) {
-    const APIManager* api = APIManager::Instance();
-    if (!api)
-        return std::nullopt;
-    const ProjectSectionAPI& addresses = api->GetAppConfig().projectSectionAPI;
-    const std::int32_t project = section.ProjectID;
-    const std::int32_t id = section.ProjectSectionID;
-    switch (static_cast<ProjectSectionType>(section.SectionID)) {
-        case ProjectSectionType::Image:
-            return SectionFetch{addresses.ApiGetProjectsForGallery(project, id), "Gallery", "Gallery",
-                                "GetGalleryDataResponse -> {0}   {1}"};
-        case ProjectSectionType::Video:
-            return SectionFetch{addresses.ApiGetVideoDataForProject(project, id), "Videos", "Videos",
-                                "GetVideoDataResponse -> {0}   {1}"};
-        case ProjectSectionType::Space:
-            return SectionFetch{addresses.ApiGetAssetDataForProject3DSpace(project, id), "Spaces", "Spaces",
-                                ""};
-        case ProjectSectionType::PanoImage:
-            return SectionFetch{addresses.ApiGetProjectsForPano(project, id), "Pano", "Pano",
-                                "GetPanoDataResponse -> {0}   {1}"};
-        default:
-            return std::nullopt;
-    }
 }
 
 void ReadReply(ProjectSectionType type, const std::string& text) {
@@ -197,8 +166,9 @@ void LoadManager::FetchProjectRecord(std::int32_t projectId) {
         if (generation == loadGeneration_)
             FailLoad(kind, text);
     };
-    const DownloadManager::FileFetch fetch = downloads->DownloadOrGetFromCache(
-        api->GetAppConfig().projectAPI.ProjectDetailsByProjectId(projectId), key, onComplete, onError);
+    const DownloadManager::FileFetch fetch =
+        downloads->DownloadOrGetFromCache(api->GetAppConfig().projectAPI.ProjectDetailsByProjectId(projectId),
+                                          key, onComplete, onError, {}, {ReplyChecks::Project(projectId)});
     if (generation == loadGeneration_ && fetch.request && !fetch.request->IsDisposed() && loading_)
         sectionFetch_ = fetch.request;
 }
@@ -250,28 +220,25 @@ void LoadManager::ProcessProjectSections() {
 }
 
 void LoadManager::FetchFirstSection(const ProjectSection& section) {
-    const std::optional<SectionFetch> fetch = FetchFor(section);
+    const APIManager* api = APIManager::Instance();
     DownloadManager* downloads = DownloadManager::Instance();
+    std::optional<SectionReplyFetch> fetch =
+        api ? SectionReplyFetch::For(section, api->GetAppConfig()) : std::nullopt;
     if (!fetch || !downloads) {
         // Contacts, timelines and 360 videos need nothing before the project view
         // opens; the section panel fetches their data itself.
         CompleteLoad();
         return;
     }
-    const std::string ids =
-        std::to_string(section.ProjectID) + "   " + std::to_string(section.ProjectSectionID);
     if (section.SectionID == static_cast<std::int32_t>(ProjectSectionType::Space)) {
         if (auto* rooms = MultiNetworkHandler::Instance())
             rooms->DisconnectAudioChannel();
-        engine::Log::Info("GetSceneDataResponse -> " + ids);
+        engine::Log::Info(fetch->logLine);
     } else {
-        VelmoraDebug::Log(std::string(fetch->logLine) + ids);
+        VelmoraDebug::Log(fetch->logLine);
     }
 
     const std::uint64_t generation = loadGeneration_;
-    const CachedAsset key(
-        {std::to_string(section.ProjectID), fetch->subName + std::to_string(section.ProjectSectionID)},
-        CachedAssetType::CachedResponses, engine::Hash128::Compute(fetch->version));
     auto onComplete = [this, generation, section](const CachedAssetHandler& reply) {
         if (generation != loadGeneration_)
             return;
@@ -282,8 +249,8 @@ void LoadManager::FetchFirstSection(const ProjectSection& section) {
         if (generation == loadGeneration_)
             FailLoad(kind, text);
     };
-    const DownloadManager::FileFetch started =
-        downloads->DownloadOrGetFromCache(fetch->address, key, onComplete, onError);
+    const DownloadManager::FileFetch started = downloads->DownloadOrGetFromCache(
+        fetch->address, fetch->key, onComplete, onError, {}, {std::move(fetch->check)});
     if (generation == loadGeneration_ && loading_ && started.request && !started.request->IsDisposed())
         sectionFetch_ = started.request;
 }
@@ -302,11 +269,16 @@ void LoadManager::OnFirstSectionReply(const ProjectSection& section, const Cache
 }
 
 void LoadManager::OnSpaceReply(const CachedAssetHandler& reply) {
-    const std::string text = CustomExtensions::SanitizeJson(reply.Text());
+    const std::string text = reply.Text();
     engine::Log::Info("ApiGetSpace Data Responnse -> " + text);
-    SpaceResponseData response;
-    engine::json::Parse(text, response);
-    spaceAssetDataArray = response.data.assetdata;
+    // A copy cached before replies were checked may still be unreadable.
+    const std::optional<SpaceResponseData> response = SpaceReplyReader::Read(text);
+    if (!response) {
+        engine::Log::Error("The space list of the first section is unreadable");
+        FailLoad(DownloadErrors::NetworkHttpError, "Unreadable space list");
+        return;
+    }
+    spaceAssetDataArray = response->data.assetdata;
     SpaceManager* spaces = Spaces();
     if (spaceAssetDataArray.empty() || !spaces) {
         // A space section without spaces opens the project view with nothing to
@@ -314,10 +286,18 @@ void LoadManager::OnSpaceReply(const CachedAssetHandler& reply) {
         CompleteLoad();
         return;
     }
-    StartSpaceWait();
     engine::Log::Info("<color=green> spaceAssetDataArray[0] -> </color> " +
                       spaceAssetDataArray[0].MediaFilePath + " ");
     const SpaceAssetData first = spaceAssetDataArray[0];
+    const SpaceAssetData* current = spaces->CurrentSpace();
+    if (current && current->SectionObjectID == first.SectionObjectID) {
+        // Already standing: loading it again only refreshes the section panel and
+        // raises nothing to wait for.
+        spaces->LoadSpace(first);
+        CompleteLoad();
+        return;
+    }
+    StartSpaceWait();
     spaces->LoadSpace(first);
 }
 
@@ -374,14 +354,14 @@ void LoadManager::OnLoadFirstSpace(const SpaceAssetData&) {
     CompleteLoad();
 }
 
-void LoadManager::OnFirstSpaceFailed(const SpaceAssetData& space) {
+void LoadManager::OnFirstSpaceFailed(const SpaceAssetData& space, const std::string& reason) {
     if (pendingWait_ != Wait::Space)
         return;
     engine::Log::Error("Project load failed: space " + std::to_string(space.SectionObjectID) +
-                       " could not be loaded");
+                       " could not be loaded: " + reason);
     // The space manager already raised OnContentUnavailable where that was the
     // cause.
-    FailLoad(DownloadErrors::NetworkHttpError, "");
+    FailLoad(DownloadErrors::NetworkHttpError, reason);
 }
 
 void LoadManager::BackToProjectList() {
@@ -417,6 +397,9 @@ void LoadManager::ValidateProject(bool isInitialLoad) {
 void LoadManager::AbortProjectWork() {
     ++loadGeneration_;
     loading_ = false;
+    // Every load ends with its own completion, also one that follows a completed
+    // load without a teardown.
+    isProjectLoadingComplete = false;
     DropWaits();
     if (sectionFetch_) {
         WebRequestPtr request = std::move(sectionFetch_);
@@ -531,26 +514,60 @@ void LoadManager::LoadSpawnableObject(const SpawnableObject& spawnableObject,
     StartTask(LoadSpawnableObjectTask(spawnableObject.Id(), std::move(onComplete)));
 }
 
-engine::Task LoadManager::LoadSpawnableObjectTask(std::int32_t objectId, std::function<void()> onComplete) {
+// The tasks below wait across frames while the project record may be replaced,
+// so they hold an object's id and look its entry up again after every wait.
+SpawnableObject* LoadManager::FindCatalogueObject(std::int32_t objectId) {
     auto& objects = currentProject.data.objects;
     const auto entry =
         std::find_if(objects.begin(), objects.end(),
                      [objectId](const SpawnableObject& object) { return object.Id() == objectId; });
-    if (entry == objects.end()) {
+    return entry == objects.end() ? nullptr : &*entry;
+}
+
+engine::Task LoadManager::LoadSpawnableObjectTask(std::int32_t objectId, std::function<void()> onComplete) {
+    SpawnableObject* entry = FindCatalogueObject(objectId);
+    if (!entry) {
         VelmoraDebug::LogError("Invalid Space Object: Could not find object with Id " +
                                std::to_string(objectId));
         co_return;
     }
-    // The project record's own entry receives the built object. The nested load is started on
-    // this component too, so that a teardown stops it with its caller.
-    co_await StartTask(LoadArchive(ArchiveLoaderInfo(&*entry, entry->Id(), entry->TimeStamp, false)));
+    // The nested steps are started on this component too, so that a teardown
+    // stops them with their caller.
+    const engine::Task fetching = StartTask(FetchCatalogueArchive(objectId));
+    co_await fetching;
+    if ((entry = FindCatalogueObject(objectId))) {
+        // The project record's own entry receives the built object.
+        const engine::Task loading =
+            StartTask(LoadArchive(ArchiveLoaderInfo(entry, entry->Id(), entry->TimeStamp, false)));
+        co_await loading;
+    }
     if (onComplete)
         onComplete();
 }
 
+// A catalogue object's archive is fetched into its per-project cache file on
+// first use; offline and not there, the loader finds no file.
+engine::Task LoadManager::FetchCatalogueArchive(std::int32_t objectId) {
+    const SpawnableObject* entry = FindCatalogueObject(objectId);
+    DownloadManager* downloads = DownloadManager::Instance();
+    const APIManager* api = APIManager::Instance();
+    const std::string path = entry ? entry->CachedArchivePath() : std::string();
+    if (path.empty() || !downloads || !api || std::filesystem::is_regular_file(path))
+        co_return;
+    const std::string address = StorageAddress(api->GetAppConfig().storageEndpoint, entry->AssetBundle);
+    const DownloadManager::FileFetch fetch = downloads->DownloadOrGetFile(
+        address, path, [](const CachedAssetHandler&) {},
+        [objectId](DownloadErrors, const std::string& text) {
+            engine::Log::Error("Spawnable Object " + std::to_string(objectId) +
+                               ": its archive could not be fetched: " + text.substr(0, text.find('\n')));
+        });
+    co_await fetch.task;
+}
+
 engine::Task LoadManager::LoadArchive(ArchiveLoaderInfo info) {
-    SpawnableBase& record = *info.Loadable;
-    const std::string path = record.CachedArchivePath();
+    const std::int32_t id = info.Loadable->Id();
+    const std::string className = info.Loadable->ClassName();
+    const std::string path = info.Loadable->CachedArchivePath();
     VelmoraDebug::Log("Loading model from: " + path);
     std::string error;
     std::string result;
@@ -560,28 +577,28 @@ engine::Task LoadManager::LoadArchive(ArchiveLoaderInfo info) {
         co_await engine::WaitUntilDone(*opening);
         archive = opening->Archive();
     }
-    const std::string label = std::string(record.ClassName()) + " " + std::to_string(record.Id());
     if (!archive) {
-        error =
-            "Unable to load asset bundle for <b>Spawnable Object " + std::to_string(record.Id()) + "</b>.";
+        error = "Unable to load asset bundle for <b>Spawnable Object " + std::to_string(id) + "</b>.";
     } else {
         loadedArchives.push_back(archive);
         const std::shared_ptr<engine::ArchiveAssetLoad> templates = archive->LoadAllAssetsAsync();
         co_await engine::WaitUntilDone(*templates);
-        auto* object = dynamic_cast<SpawnableObject*>(&record);
-        if (const std::shared_ptr<engine::ArchiveTemplate> first = templates->Asset(); first && object) {
+        SpawnableObject* object = FindCatalogueObject(id);
+        const std::shared_ptr<engine::ArchiveTemplate> first = templates->Asset();
+        if (!object) {
+            error = "Spawnable Object " + std::to_string(id) + " left the project while it was loading";
+        } else if (first) {
             engine::Scene& scene = gameObject().scene();
-            engine::SceneObject& root = scene.CreateObject("SpawnableObject" + std::to_string(record.Id()));
+            engine::SceneObject& root = scene.CreateObject("SpawnableObject" + std::to_string(id));
             engine::SceneObject& copy = first->Instantiate(scene, &root);
             copy.transform().SetPositionAndRotation(engine::Vector3(0.0f), engine::IdentityRotation());
             OrganizeSpawnableObject(root, *object);
-            result = "Finished loading asset bundle: " + std::string(record.ClassName()) +
-                     std::to_string(record.Id()) + ": " + path;
+            result = "Finished loading asset bundle: " + className + std::to_string(id) + ": " + path;
         } else {
-            error = "Failed to load asset bundle for <b>Spawnable Object " + std::to_string(record.Id()) +
+            error = "Failed to load asset bundle for <b>Spawnable Object " + std::to_string(id) +
                     "</b>. Please follow guidelines of creating <i>Spawnable "
                     "Object</i> asset bundles.";
-            OnArchiveLoadError(record);
+            OnArchiveLoadError(*object);
         }
         archive->Unload(false);
     }

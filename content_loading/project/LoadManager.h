@@ -111,12 +111,14 @@ private:
     void StartSpaceWait();
     void DropWaits();
     void OnLoadFirstSpace(const SpaceAssetData& space);
-    void OnFirstSpaceFailed(const SpaceAssetData& space);
+    void OnFirstSpaceFailed(const SpaceAssetData& space, const std::string& reason);
     void BackToProjectList();
     void AbortProjectWork();
     void OnVelmoraHome() { UnloadProject(true); }
 
+    SpawnableObject* FindCatalogueObject(std::int32_t objectId);
     engine::Task LoadSpawnableObjectTask(std::int32_t objectId, std::function<void()> onComplete);
+    engine::Task FetchCatalogueArchive(std::int32_t objectId);
     engine::Task LoadArchive(ArchiveLoaderInfo info);
     void OrganizeSpawnableObject(engine::SceneObject& root, SpawnableObject& record);
     void OnArchiveLoadError(SpawnableBase& record);

@@ -6,6 +6,7 @@
 
 #include "content_loading/download/DownloadManager.h"
 #include "content_loading/project/LoadManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/config/APIManager.h"
 #include "core/events/EventManager.h"
 #include "core/extensions/CustomExtensions.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Hash128.h"
@@ -113,6 +115,30 @@ std::optional<int> LevelIndex(const std::string& name) {
     return index;
 }
 
+// The box around the renderers of a node and its children, in the node's own
+// space: a world-aligned box would swap the extents of a rotated node. Without
+// renderers, a box of no size at the world origin.
+engine::Bounds BoundsInOwnSpace(const SceneObject& node) {
+    const engine::Matrix4 toNode = node.transform().worldToLocalMatrix();
+    std::optional<engine::Bounds> bounds;
+    for (const engine::Renderer* renderer : node.GetComponentsInChildren<engine::Renderer>(true)) {
+        const engine::Matrix4 toOwn = toNode * renderer->transform().localToWorldMatrix();
+        const engine::Bounds& local = renderer->localBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 offset((corner & 1) ? local.extents.x : -local.extents.x,
+                                         (corner & 2) ? local.extents.y : -local.extents.y,
+                                         (corner & 4) ? local.extents.z : -local.extents.z);
+            const engine::Vector3 point(toOwn * engine::Vector4(local.center + offset, 1.0f));
+            const engine::Bounds dot{point, engine::Vector3(0.0f)};
+            if (bounds)
+                bounds->Encapsulate(dot);
+            else
+                bounds = dot;
+        }
+    }
+    return bounds.value_or(engine::Bounds{node.transform().InverseTransformPoint(engine::Vector3(0.0f))});
+}
+
 // A collider for a floor node that has none: the node's mesh, else a box around
 // the node and its children.
 void EnsureFloorCollider(SceneObject& floor, bool boxFromChildren) {
@@ -126,12 +152,15 @@ void EnsureFloorCollider(SceneObject& floor, bool boxFromChildren) {
     auto& box = floor.AddComponent<engine::BoxCollider>();
     if (!boxFromChildren)
         return;
-    const engine::Bounds bounds = CustomExtensions::CalculateBoundsWithChildren(floor);
-    const engine::Vector3 scale = floor.transform().lossyScale();
-    box.center = floor.transform().InverseTransformPoint(bounds.center);
-    box.size = engine::Vector3(scale.x != 0 ? bounds.size().x / scale.x : 0,
-                               scale.y != 0 ? bounds.size().y / scale.y : 0,
-                               scale.z != 0 ? bounds.size().z / scale.z : 0);
+    const engine::Bounds bounds = BoundsInOwnSpace(floor);
+    box.center = bounds.center;
+    box.size = bounds.size();
+}
+
+void Unmute() {
+    VelmoraManager* state = VelmoraManager::Instance();
+    if (state && state->audioManager)
+        state->audioManager->Unmute();
 }
 
 void AddSpaceItem(SceneObject& root) {
@@ -195,7 +224,7 @@ void SpaceManager::LoadSpace(const SpaceAssetData& space) {
     if (!api || !downloads) {
         engine::Log::Error("SpaceManager: no download manager to fetch space " +
                            std::to_string(space.SectionObjectID));
-        Fail(load);
+        Fail(load, "no download manager");
         return;
     }
     const std::string address = api->GetAppConfig().storageEndpoint + space.MediaFilePath;
@@ -232,7 +261,7 @@ void SpaceManager::OnArchiveError(const std::shared_ptr<PendingLoad>& load, Down
         if (EventManager* hub = EventManager::Instance())
             hub->OnContentUnavailableInvoke(text);
     }
-    Fail(load);
+    Fail(load, text.substr(0, text.find('\n')));
 }
 
 void SpaceManager::OnArchiveReady(const std::shared_ptr<PendingLoad>& load,
@@ -247,7 +276,7 @@ void SpaceManager::OnArchiveReady(const std::shared_ptr<PendingLoad>& load,
     if (!archive) {
         engine::Log::Error("Unable to load asset bundle for <b>Space " +
                            std::to_string(load->space->SectionObjectID) + "</b>.");
-        Fail(load);
+        Fail(load, "the archive did not open");
         return;
     }
     load->archive = std::move(archive);
@@ -277,7 +306,7 @@ engine::Task SpaceManager::BuildSpace(std::shared_ptr<PendingLoad> load) {
         // current space shares it).
         if (!currentSpace || currentSpace->Archive != load->archive)
             load->archive->Unload(true);
-        Fail(load);
+        Fail(load, "the archive lacks the 'Dollhouse' or 'Realscale' model");
     } else {
         // Only now that the new space can be built does the current one go.
         if (currentSpace)
@@ -295,33 +324,43 @@ engine::Task SpaceManager::BuildSpace(std::shared_ptr<PendingLoad> load) {
             copy.SetName(prefab.name());
             OrganizeModel(root, space, type);
         }
-        Finish(load);
+        if (!Finish(load))
+            co_return;  // torn down while the space was being announced
     }
     if (load->stopped)
-        co_return;  // torn down while the space was being announced
+        co_return;
     engine::Log::Info("<color=green> Space load complete.... disable submenu </color>");
     if (EventManager* hub = EventManager::Instance())
         hub->OnSpaceAssetbundleLoadCompleteInvoke(space);
 }
 
-void SpaceManager::Finish(const std::shared_ptr<PendingLoad>& load) {
+bool SpaceManager::Finish(const std::shared_ptr<PendingLoad>& load) {
     std::erase(pending_, load);
     currentSpace = load->space;
     engine::Log::Info("Finished loading asset bundle: Space" + std::to_string(currentSpace->SectionObjectID) +
                       ": " + currentSpace->MediaFilePath);
     const std::shared_ptr<SpaceAssetData> space = currentSpace;
-    if (EventManager* hub = EventManager::Instance()) {
-        hub->OnSpaceLoadCompleteInvoke(*space);
-        if (space->MediaFilePropertyBag.IsDollHouseDisabled)
-            hub->OnFreeLookModeInvoke();
-        else
-            hub->OnOrbitModeInvoke();
-    }
+    EventManager* hub = EventManager::Instance();
+    if (!hub)
+        return true;
+    hub->OnSpaceLoadCompleteInvoke(*space);
+    // A subscriber may have torn the space down (home, a new project) while it
+    // was being announced; nothing more is said of it then.
+    if (currentSpace != space)
+        return false;
+    if (space->MediaFilePropertyBag.IsDollHouseDisabled)
+        hub->OnFreeLookModeInvoke();
+    else
+        hub->OnOrbitModeInvoke();
+    return currentSpace == space;
 }
 
-void SpaceManager::Fail(const std::shared_ptr<PendingLoad>& load) {
+void SpaceManager::Fail(const std::shared_ptr<PendingLoad>& load, const std::string& reason) {
     std::erase(pending_, load);
-    OnSpaceLoadFailed.Invoke(*load->space);
+    engine::Log::Error("Space " + std::to_string(load->space->SectionObjectID) + " did not load: " + reason);
+    // The download muted the scene; a failed one must not leave it silent.
+    Unmute();
+    OnSpaceLoadFailed.Invoke(*load->space, reason);
 }
 
 // --- Organising the models
@@ -489,6 +528,8 @@ void SpaceManager::UnloadSpace(SpaceAssetData& space) {
 }
 
 void SpaceManager::StopLoading() {
+    if (!pending_.empty())
+        Unmute();  // a stopped download never completes, so its mute would stay
     for (const std::shared_ptr<PendingLoad>& load : pending_) {
         load->stopped = true;
         if (load->request && !load->request->IsDisposed())

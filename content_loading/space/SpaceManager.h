@@ -47,9 +47,9 @@ public:
     std::shared_ptr<SpaceAssetData> currentSpace;
     std::vector<std::shared_ptr<DollhouseFloor>> dollhouseFloorsList;
 
-    // A load of this space ended without it (the current space, if any, still
-    // stands).
-    engine::Event<const SpaceAssetData&> OnSpaceLoadFailed;
+    // A load of this space ended without it, and why (the current space, if any,
+    // still stands).
+    engine::Event<const SpaceAssetData&, const std::string&> OnSpaceLoadFailed;
 
     SpaceAssetData* CurrentSpace() const { return currentSpace.get(); }
     engine::SceneObject* CurrentRealscale() const;
@@ -73,8 +73,10 @@ private:
     void OnArchiveReady(const std::shared_ptr<PendingLoad>& load,
                         std::shared_ptr<engine::ContentArchive> archive);
     engine::Task BuildSpace(std::shared_ptr<PendingLoad> load);
-    void Fail(const std::shared_ptr<PendingLoad>& load);
-    void Finish(const std::shared_ptr<PendingLoad>& load);
+    void Fail(const std::shared_ptr<PendingLoad>& load, const std::string& reason);
+    // Makes the load's space current and announces it; false when a subscriber
+    // tore it down meanwhile.
+    bool Finish(const std::shared_ptr<PendingLoad>& load);
     void OrganizeModel(engine::SceneObject& root, SpaceAssetData& space, SpawnableType type);
     void OrganizeRealscale(engine::SceneObject& root, SpaceAssetData& space, engine::SceneObject* anchor);
     void OrganizeDollhouse(engine::SceneObject& root, SpaceAssetData& space, engine::SceneObject* anchor);

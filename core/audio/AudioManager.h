@@ -29,6 +29,10 @@ public:
     // Moves the source to the position (where it then stays) and plays the clip once there.
     void PlaySFX(const engine::AudioClipPtr& clip, const engine::Vector3& position);
 
+    // Switches on again what the download's mute switched off; nothing when not muted. The space
+    // loader calls it for a download that fails or is stopped, which raises no completion.
+    void Unmute();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -37,7 +41,6 @@ private:
     void HandleSpaceDownloadStart(const SpaceAssetData& space, const ArchiveRequestPtr& request);
     void HandleSpaceDownloadComplete(const SpaceAssetData& space);
     void Mute();
-    void Unmute();
 };
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/device/Device.h"
 #include "engine/storage/Paths.h"
 
 namespace velmora {
@@ -34,6 +35,9 @@ void AppConfig::SetContentServiceBase(std::string_view base) {
     apiEndpoint = std::string(base) + "/api";
     storageEndpoint = std::string(base) + "/storage";
     imageStorageEndpoint = std::string(base) + "/images";
+    statusEndpoint = std::string(base);
+    // Whether the service lives on this machine decides whether it is reachable without a network.
+    engine::Device::SetServiceAddress(apiEndpoint);
 }
 
 std::string AppConfig::apiArgs() const {

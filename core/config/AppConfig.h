@@ -19,11 +19,11 @@
 
 namespace velmora {
 
-// Everything that differs between builds of the client: the content service's addresses, the
-// relay address, the cache sub-directory, the side-load project key, colours, the ids reported
-// with requests and the address builders. Reached through APIManager. The defaults point at the
-// content service and relay on this machine; the app may move the service with
-// SetContentServiceBase.
+// Everything that differs between builds of the client: the content service's addresses (its
+// status host among them) and connection time-out, the relay address, the cache sub-directory, the
+// side-load project key, colours, the ids reported with requests and the address builders. Reached
+// through APIManager. The defaults point at the content service and relay on this machine; the app
+// may move the service with SetContentServiceBase.
 struct AppConfig {
     static constexpr std::string_view DEVICE_IOS = "deviceType=IOS";
     static constexpr std::string_view DEVICE_ANDROID = "deviceType=ANDROID";
@@ -31,6 +31,11 @@ struct AppConfig {
     std::string apiEndpoint = "http://127.0.0.1:8765/api";
     std::string storageEndpoint = "http://127.0.0.1:8765/storage";
     std::string imageStorageEndpoint = "http://127.0.0.1:8765/images";
+    // Host of the service's status endpoint, separate from the REST base; the status check appends
+    // its path.
+    std::string statusEndpoint = "http://127.0.0.1:8765";
+    // How long a connection attempt to the service waits before the service counts as unreachable.
+    float connectTimeoutSeconds = 10.0f;
     std::string socketServerIp = "http://127.0.0.1:8766";
     // Sub-directory of the persistent data directory holding the project caches; empty: the
     // persistent data directory itself.
@@ -84,8 +89,9 @@ struct AppConfig {
     std::int32_t EngineVersionId() const { return static_cast<std::int32_t>(engineVersion); }
     std::int32_t EngineBuildTypeId() const { return static_cast<std::int32_t>(engineBuildType); }
 
-    // Points the REST, storage and image-storage addresses at one content service:
-    // base + "/api", base + "/storage" and base + "/images".
+    // Points the REST, storage, image-storage and status addresses at one content service:
+    // base + "/api", base + "/storage", base + "/images" and base itself; the device learns the
+    // service's address for its reachability.
     void SetContentServiceBase(std::string_view base);
 
     // The common query part of service addresses: "&engineVersionID=<id>&buildTypeID=<id>".

@@ -1,19 +1,47 @@
 #include "core/save/VelmoraData.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/storage/BinarySerializer.h"
 #include "engine/storage/Paths.h"
 
 namespace velmora {
+namespace {
+
+// The save file is written through engine::WriteFileAtomically, whose temporary beside it is named
+// "<file>.<pid>.<counter>.tmp"; a write killed before its rename leaves one behind for good.
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+    constexpr std::string_view kSuffix = ".tmp";
+    return name.size() > file.size() + 1 + kSuffix.size() && name.starts_with(file) &&
+           name[file.size()] == '.' && name.ends_with(kSuffix);
+}
+
+// Failures are ignored: a temporary that stays is swept again at the next start.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view file) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (IsTemporaryOf(it->path().filename().native(), file))
+            stale.push_back(it->path());
+    }
+    for (const std::filesystem::path& path : stale)
+        std::filesystem::remove(path, ec);
+}
+
+}  // namespace
 
 void VelmoraData::Awake() {
     directoryPath = engine::Paths::PersistentDataPath() / kFolderName;
+    RemoveStaleTemporaries(directoryPath, kFileName);
+    // The file, not the folder: a first write killed after creating the folder leaves no file.
     std::error_code ec;
-    if (!std::filesystem::exists(directoryPath, ec))
+    if (!std::filesystem::exists(FilePath(), ec))
         SaveData();
     LoadData();
 }
@@ -87,10 +115,7 @@ bool VelmoraData::SaveInviteEmail(std::vector<std::string> inviteEmailList) {
 
 bool VelmoraData::SaveRecentProjectSearch(const std::string& projectName) {
     auto& list = velmoraUser.searchRecentList;
-    const auto existing = std::find(list.begin(), list.end(), projectName);
-    if (existing != list.end()) {
-        std::rotate(list.begin(), existing, existing + 1);
-    } else {
+    if (std::find(list.begin(), list.end(), projectName) == list.end()) {
         list.insert(list.begin(), projectName);
         if (list.size() > static_cast<std::size_t>(MAX_SEARCH_COUNT))
             list.resize(MAX_SEARCH_COUNT);

@@ -11,9 +11,10 @@
 namespace velmora {
 
 // Owner of the save file "velmoradata.binary" in the "Data" folder of the persistent directory:
-// reads it when created (writing the default record on the very first run) and rewrites the whole
-// file, atomically, after every change. Operations that change the record return false when the
-// file could not be written; the record in memory keeps the change. Main thread only.
+// reads it when created (first writing the default record when the file is missing, and removing
+// the temporary an interrupted write left) and rewrites the whole file, atomically, after every
+// change. Operations that change the record return false when the file could not be written; the
+// record in memory keeps the change. Main thread only.
 class VelmoraData : public engine::Component {
 public:
     static constexpr int MAX_SEARCH_COUNT = 5;
@@ -43,8 +44,8 @@ public:
     // Marks the whole tutorial as played and saves.
     bool CoachMarkPlayed();
     bool SaveInviteEmail(std::vector<std::string> inviteEmailList);
-    // Puts the name at the front of the recent searches: a name already there moves to the front,
-    // a new one is inserted and the oldest beyond MAX_SEARCH_COUNT are dropped. Saves.
+    // A new name goes to the front of the recent searches and the oldest beyond MAX_SEARCH_COUNT
+    // are dropped; a name already there changes nothing. Saves either way.
     bool SaveRecentProjectSearch(const std::string& projectName);
     bool ClearRecentProjects();
 

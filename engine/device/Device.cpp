@@ -1,6 +1,11 @@
 #include "engine/device/Device.h"
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +35,8 @@ constexpr std::string_view kDeviceIdFile = "device-id";
 constexpr std::size_t kDeviceIdDigits = 32;
 
 struct DeviceState {
-    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::optional<NetworkReachability> reachabilityOverride;
+    std::string serviceAddress;
     DeviceOrientation orientation = DeviceOrientation::Unknown;
     std::optional<std::string> model;
     int screenWidth = kDefaultScreenWidth;
@@ -126,6 +132,28 @@ std::string SchemeOf(std::string_view url) {
     return scheme;
 }
 
+// The host of "scheme://user@host:port/path", of "host:port" or of a bare host, without the
+// brackets of an IPv6 literal.
+std::string_view HostOf(std::string_view address) {
+    if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos)
+        address.remove_prefix(scheme + 3);
+    address = address.substr(0, address.find_first_of("/?#"));
+    if (const std::size_t at = address.rfind('@'); at != std::string_view::npos)
+        address.remove_prefix(at + 1);
+    if (address.starts_with('[')) {
+        const std::size_t close = address.find(']');
+        return close == std::string_view::npos ? std::string_view{} : address.substr(1, close - 1);
+    }
+    // More than one colon: an IPv6 literal without brackets, which has no port.
+    if (address.find(':') != address.rfind(':'))
+        return address;
+    return address.substr(0, address.find(':'));
+}
+
+bool IsLocalNetwork(const NetworkInterface& interface) {
+    return interface.up && interface.running && !interface.loopback && interface.hasIpAddress;
+}
+
 bool HasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
@@ -140,11 +168,57 @@ void Device::Reset() {
 }
 
 NetworkReachability Device::InternetReachability() {
-    return State().reachability;
+    const DeviceState& state = State();
+    return ReachabilityOf(NetworkInterfaces(), state.serviceAddress, state.reachabilityOverride);
 }
 
 void Device::SetReachabilityOverride(NetworkReachability reachability) {
-    State().reachability = reachability;
+    State().reachabilityOverride = reachability;
+}
+
+void Device::SetServiceAddress(std::string_view urlOrHost) {
+    State().serviceAddress = urlOrHost;
+}
+
+bool Device::IsLoopbackHost(std::string_view urlOrHost) {
+    std::string host(HostOf(urlOrHost));
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    in_addr v4{};
+    in6_addr v6{};
+    return host == "localhost" ||
+           (inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127) ||
+           (inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6));
+}
+
+std::vector<NetworkInterface> Device::NetworkInterfaces() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) {
+        Log::Warning(std::string("The network interfaces cannot be read: ") + std::strerror(errno));
+        return {};
+    }
+    std::vector<NetworkInterface> interfaces;
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        const int family = entry->ifa_addr != nullptr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        interfaces.push_back({.name = entry->ifa_name != nullptr ? entry->ifa_name : "",
+                              .up = (entry->ifa_flags & IFF_UP) != 0,
+                              .running = (entry->ifa_flags & IFF_RUNNING) != 0,
+                              .loopback = (entry->ifa_flags & IFF_LOOPBACK) != 0,
+                              .hasIpAddress = family == AF_INET || family == AF_INET6});
+    }
+    freeifaddrs(list);
+    return interfaces;
+}
+
+NetworkReachability Device::ReachabilityOf(const std::vector<NetworkInterface>& interfaces,
+                                           std::string_view serviceAddress,
+                                           std::optional<NetworkReachability> override) {
+    if (override)
+        return *override;
+    // The embedded default service runs on this machine, so it answers without any network.
+    if (IsLoopbackHost(serviceAddress) || std::any_of(interfaces.begin(), interfaces.end(), IsLocalNetwork))
+        return NetworkReachability::ReachableViaLocalAreaNetwork;
+    return NetworkReachability::NotReachable;
 }
 
 DeviceOrientation Device::Orientation() {

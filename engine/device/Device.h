@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -30,15 +31,39 @@ struct SafeArea {
     friend bool operator==(const SafeArea&, const SafeArea&) = default;
 };
 
+// One entry of the system's interface list, as far as reachability cares. An interface with
+// several addresses appears once for each of them.
+struct NetworkInterface {
+    std::string name;
+    bool up = false;            // IFF_UP: switched on
+    bool running = false;       // IFF_RUNNING: has a carrier or a joined network
+    bool loopback = false;      // IFF_LOOPBACK
+    bool hasIpAddress = false;  // this entry holds an IPv4 or IPv6 address
+};
+
 // The device services on the desktop: values a phone would report, with desktop defaults that
 // tests and command-line flags can set. Main thread only. Reset() brings back the defaults.
 class Device {
 public:
     static void Reset();
 
-    // --- Network: reachable via the local network unless overridden.
+    // --- Network. A test's override wins. Otherwise the device counts as reachable via the local
+    // network when the content service lives on this machine (a loopback service address) or when
+    // an interface other than loopback is up and running with an IPv4 or IPv6 address, and as
+    // NotReachable when only loopback is. The interface list is read at each call.
     static NetworkReachability InternetReachability();
     static void SetReachabilityOverride(NetworkReachability reachability);
+    // The content service's address ("http://127.0.0.1:8080/api") or host ("localhost", "[::1]").
+    // Empty until set.
+    static void SetServiceAddress(std::string_view urlOrHost);
+    // True when the host of the address, or the bare host, is 127.0.0.0/8, ::1 or "localhost".
+    static bool IsLoopbackHost(std::string_view urlOrHost);
+    // The system's interface list (getifaddrs); empty, with a warning, when it cannot be read.
+    static std::vector<NetworkInterface> NetworkInterfaces();
+    // What InternetReachability answers for these interfaces, service address and override.
+    static NetworkReachability ReachabilityOf(const std::vector<NetworkInterface>& interfaces,
+                                              std::string_view serviceAddress,
+                                              std::optional<NetworkReachability> override);
 
     // --- Orientation: Unknown until set.
     static DeviceOrientation Orientation();

@@ -11,11 +11,33 @@ namespace engine {
 template <typename Signature>
 class Delegate;
 
+namespace delegate_detail {
+
+template <typename M>
+struct Declaring;
+template <typename C, typename F>
+struct Declaring<F C::*> {
+    using Type = C;
+};
+
+// The class a member function pointer belongs to: &Derived::H has the type void (Base::*)() when
+// H is declared in Base.
+template <typename M>
+using MemberClass = typename Declaring<M>::Type;
+
+}  // namespace delegate_detail
+
 // A callable bound to an object and one of its member functions, or to a free callable.
 // Two member delegates compare equal when they name the same object and the same member
 // function, so a delegate made afresh for unsubscribing matches the one made for subscribing.
 // Member delegates never allocate; a callable delegate shares its target and compares equal
 // only to copies of itself.
+//
+// The object is kept as the class that declares the member function, so {derived, &Base::H} and
+// {static_cast<Base*>(derived), &Base::H} name the same object even where multiple inheritance
+// gives the two pointers different addresses.
+//
+// A member delegate does not keep its object alive: remove it before the object goes.
 template <typename R, typename... Args>
 class Delegate<R(Args...)> {
 public:
@@ -23,7 +45,10 @@ public:
 
     template <typename T, typename M>
     requires std::is_member_function_pointer_v<M> Delegate(T* object, M method)
-        : object_(object), invoke_(&InvokeMember<T, M>) {
+        : object_(static_cast<delegate_detail::MemberClass<M>*>(object)),
+          invoke_(&InvokeMember<delegate_detail::MemberClass<M>, M>) {
+        static_assert(std::is_convertible_v<T*, delegate_detail::MemberClass<M>*>,
+                      "the object must be of the member function's class or derive from it");
         static_assert(sizeof(M) <= sizeof(method_), "member function pointer too large");
         std::memcpy(method_, &method, sizeof(M));
     }

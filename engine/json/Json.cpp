@@ -4,7 +4,38 @@
 
 namespace engine::json {
 
+namespace {
+
+// Whether no array or object in the text lies deeper than kMaxNesting. Brackets inside strings do
+// not count. Copying and writing a document recurse once a level, so a reply nested thousands
+// deep would overflow the stack; the scan runs before the parser builds anything.
+bool WithinNestingLimit(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 Json ParseDocument(std::string_view text) {
+    if (!WithinNestingLimit(text))
+        return Json(Json::value_t::discarded);
     return Json::parse(text.data(), text.data() + text.size(), nullptr, /*allow_exceptions=*/false);
 }
 

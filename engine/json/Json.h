@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +13,11 @@
 // default as each function says.
 namespace engine::json {
 
-// The document in the text; a discarded value (is_discarded()) when the text is not JSON.
+// The deepest nesting of arrays and objects ParseDocument accepts.
+inline constexpr std::size_t kMaxNesting = 128;
+
+// The document in the text; a discarded value (is_discarded()) when the text is not JSON or nests
+// arrays and objects deeper than kMaxNesting. Every text from outside the process is parsed here.
 Json ParseDocument(std::string_view text);
 
 // The compact text of a document. Invalid UTF-8 inside strings is replaced, never thrown on.

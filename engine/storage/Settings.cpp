@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
@@ -24,7 +25,7 @@ nlohmann::json ReadSettingsFile(const std::filesystem::path& file) {
         Log::Error("Settings: " + error + ", starting empty");
         return nlohmann::json::object();
     }
-    nlohmann::json values = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json values = json::ParseDocument(*text);
     if (!values.is_object()) {
         Log::Error("Settings: '" + file.string() + "' is not a settings file, starting empty");
         return nlohmann::json::object();

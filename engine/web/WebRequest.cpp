@@ -1,6 +1,7 @@
 #include "engine/web/WebRequest.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <charconv>
 #include <cstring>
 #include <random>
+#include <set>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/log/Log.h"
 #include "engine/web/WebPump.h"
@@ -18,6 +21,11 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 32;
+constexpr std::size_t kRandomDigits = 16;
+constexpr std::string_view kPartSuffix = ".part";
+
+bool fileAddressesAllowed = false;
+std::chrono::milliseconds connectTimeout = WebRequest::kDefaultConnectTimeout;
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -41,7 +49,7 @@ std::string RandomSuffix() {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     static constexpr char kHex[] = "0123456789abcdef";
     std::uint64_t bits = generator();
-    std::string suffix(16, '0');
+    std::string suffix(kRandomDigits, '0');
     for (char& c : suffix) {
         c = kHex[bits & 0x0F];
         bits >>= 4;
@@ -53,7 +61,119 @@ std::string FileError(std::string_view what, const std::filesystem::path& path, 
     return std::string(what) + " " + path.string() + ": " + std::strerror(error);
 }
 
+// Why the address is not fetched, or nothing when it may be. The scheme is the one curl itself
+// would use, guessed as curl guesses it for an address without one. The text names the address
+// without its query, which may hold the service token.
+std::optional<std::string> AddressRefusal(const std::string& url) {
+    const std::string shown = url.substr(0, url.find_first_of("?#"));
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr)
+        return "Cannot read the address " + shown;
+    char* scheme = nullptr;
+    CURLUcode code =
+        curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME);
+    if (code == CURLUE_OK)
+        code = curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
+    std::optional<std::string> refusal;
+    if (code != CURLUE_OK) {
+        refusal = "Cannot read the address " + shown + ": " + curl_url_strerror(code);
+    } else if (const std::string_view name(scheme);
+               name != "http" && name != "https" && !(fileAddressesAllowed && name == "file")) {
+        refusal = (fileAddressesAllowed ? "Only http, https and file addresses are fetched: "
+                                        : "Only http and https addresses are fetched: ") +
+                  shown;
+    }
+    curl_free(scheme);
+    curl_url_cleanup(parsed);
+    return refusal;
+}
+
+// ---- Temporary files of running transfers ----
+
+// A file by device and inode, so that a folder reached through another spelling or a symbolic
+// link still matches.
+using FileId = std::pair<dev_t, ino_t>;
+
+// The temporary file each running file GET writes. Never destroyed: requests released while the
+// process exits still take their entry out.
+std::unordered_map<const WebRequest*, FileId>& LiveTemporaryFiles() {
+    static auto* files = new std::unordered_map<const WebRequest*, FileId>();
+    return *files;
+}
+
+void TrackTemporaryFile(const WebRequest* owner, std::FILE* file) {
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) == 0)
+        LiveTemporaryFiles()[owner] = FileId{info.st_dev, info.st_ino};
+}
+
+void UntrackTemporaryFile(const WebRequest* owner) {
+    LiveTemporaryFiles().erase(owner);
+}
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// ".<name>.<16 hex digits>.part", as OpenTemporaryFile names them.
+bool IsPartFileName(std::string_view name) {
+    constexpr std::size_t kShortest = 2 + 1 + kRandomDigits + kPartSuffix.size();
+    if (name.size() < kShortest || name.front() != '.' || !name.ends_with(kPartSuffix))
+        return false;
+    name.remove_suffix(kPartSuffix.size());
+    const std::string_view digits = name.substr(name.size() - kRandomDigits);
+    name.remove_suffix(kRandomDigits);
+    return name.back() == '.' && std::all_of(digits.begin(), digits.end(), IsHexDigit);
+}
+
+// The part files below the folder, without following symbolic links.
+template <typename Iterator>
+std::vector<std::filesystem::path> PartFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    Iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != Iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() == std::filesystem::file_type::regular &&
+            IsPartFileName(it->path().filename().native()))
+            found.push_back(it->path());
+    }
+    return found;
+}
+
 }  // namespace
+
+void WebRequest::AllowFileAddresses(bool allowed) {
+    fileAddressesAllowed = allowed;
+}
+
+void WebRequest::SetConnectTimeout(std::chrono::milliseconds timeout) {
+    connectTimeout = timeout;
+}
+
+std::chrono::milliseconds WebRequest::ConnectTimeout() {
+    return connectTimeout;
+}
+
+std::size_t WebRequest::RemoveStalePartFiles(const std::filesystem::path& folder, bool recursive) {
+    std::set<FileId> live;
+    for (const auto& [owner, id] : LiveTemporaryFiles())
+        live.insert(id);
+    const std::vector<std::filesystem::path> candidates =
+        recursive ? PartFilesIn<std::filesystem::recursive_directory_iterator>(folder)
+                  : PartFilesIn<std::filesystem::directory_iterator>(folder);
+    std::size_t removed = 0;
+    for (const std::filesystem::path& candidate : candidates) {
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            live.contains(FileId{info.st_dev, info.st_ino}))
+            continue;
+        std::error_code ec;
+        if (std::filesystem::remove(candidate, ec))
+            ++removed;
+    }
+    return removed;
+}
 
 WebRequest::WebRequest(std::string method, std::string url)
     : method_(std::move(method)), url_(std::move(url)) {}
@@ -112,7 +232,9 @@ void WebRequest::Send(CompletionHandler onComplete) {
     sent_ = true;
     onComplete_ = std::move(onComplete);
     const std::shared_ptr<WebRequest> self = shared_from_this();
-    if (BeginTransfer() && WebPump::Start(self))
+    if (std::optional<std::string> refusal = AddressRefusal(url_))
+        Fail(WebRequestResult::ConnectionError, std::move(*refusal));
+    else if (BeginTransfer() && WebPump::Start(self))
         return;
     if (!done_)
         Fail(WebRequestResult::ConnectionError, "Cannot start the web transfer");
@@ -179,9 +301,11 @@ bool WebRequest::BeginTransfer() {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    // Local files may be read directly, but a server's redirect never leads off the web.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // Send refused other schemes already; curl is held to the same. A server's redirect never
+    // leads off the web, even where file addresses are allowed.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, fileAddressesAllowed ? "http,https,file" : "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
@@ -213,6 +337,7 @@ void WebRequest::EndTransfer(int curlCode) {
     auto* easy = static_cast<CURL*>(easy_);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
     const auto code = static_cast<CURLcode>(curlCode);
+    neverReachedServer_ = code != CURLE_OK && writeError_.empty() && statusLine_.empty();
     if (code != CURLE_OK) {
         if (!writeError_.empty()) {
             Fail(WebRequestResult::DataProcessingError, writeError_);
@@ -260,10 +385,11 @@ bool WebRequest::OpenTemporaryFile() {
     // A hidden name in the same folder, so that the final rename stays on one file system.
     const std::string stem = "." + destination_.filename().string() + ".";
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::filesystem::path candidate = folder / (stem + RandomSuffix() + ".part");
+        const std::filesystem::path candidate = folder / (stem + RandomSuffix() + std::string(kPartSuffix));
         file_ = std::fopen(candidate.c_str(), "wbx");
         if (file_ != nullptr) {
             temporaryPath_ = candidate;
+            TrackTemporaryFile(this, file_);
             return true;
         }
         if (errno != EEXIST)
@@ -289,6 +415,7 @@ bool WebRequest::CommitFile() {
         DiscardFile();
         return false;
     }
+    UntrackTemporaryFile(this);
     temporaryPath_.clear();
     return true;
 }
@@ -300,6 +427,7 @@ void WebRequest::DiscardFile() {
         return;
     std::error_code ec;
     std::filesystem::remove(temporaryPath_, ec);
+    UntrackTemporaryFile(this);
     temporaryPath_.clear();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -25,17 +27,45 @@ enum class WebRequestResult {
 
 // One HTTP request: GET into memory, GET written straight into a file, HEAD, or a URL-encoded form
 // POST. Requests are created by the factories below, shared, and carried out by the WebPump, which
-// advances every running transfer once a frame on the main thread. No request has a time-out;
-// redirects are followed.
+// advances every running transfer once a frame on the main thread. Redirects are followed, to
+// http and https addresses only. The connection attempt has a time-out (SetConnectTimeout); the
+// transfer after it has none, so a large body may take as long as it needs.
 //
-// A GET into a file writes to a hidden temporary file in the destination's folder and renames it
-// to the destination only when the whole reply arrived with a success status. A transfer that is
-// aborted, fails, gets an error status or is cut off by the process ending never leaves anything
-// at the destination (an earlier file there stays untouched).
+// Only http and https addresses are fetched. Any other address (file:// included, unless
+// AllowFileAddresses opened it) ends the request at Send as a ConnectionError
+// "Only http and https addresses are fetched: <address>", and one curl cannot read as
+// "Cannot read the address <address>: <reason>", both before any file is touched. The texts name
+// the address without its query.
+//
+// A GET into a file writes to a hidden temporary file ".<name>.<16 hex digits>.part" in the
+// destination's folder and renames it to the destination only when the whole reply arrived with a
+// success status. A transfer that is aborted, fails, gets an error status or is cut off by the
+// process ending never leaves anything at the destination (an earlier file there stays
+// untouched). A process killed mid-transfer leaves its temporary file behind;
+// RemoveStalePartFiles sweeps those.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     using CompletionHandler = std::function<void(WebRequest&)>;
     using Header = std::pair<std::string, std::string>;
+
+    static constexpr std::chrono::milliseconds kDefaultConnectTimeout = std::chrono::seconds(10);
+
+    // Lets requests sent from now on read file:// addresses (false by default). For tools and
+    // tests that serve local files; the client itself never opens it. Main thread only.
+    static void AllowFileAddresses(bool allowed);
+
+    // The longest a request sent from now on waits for its connection (name lookup, TCP and TLS
+    // handshakes); a request that is not connected by then ends as a ConnectionError. Zero or less
+    // leaves curl's own limit of 300 s. Main thread only.
+    static void SetConnectTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds ConnectTimeout();
+
+    // Removes the temporary files of file GETs that no running request of this process is
+    // writing: the regular files in the folder (and, when recursive, in its subfolders) named
+    // exactly like ".<name>.<16 hex digits>.part". Nothing else is touched; symbolic links are
+    // neither removed nor followed, and an unreadable folder is skipped. Returns how many files
+    // were removed. Main thread only.
+    static std::size_t RemoveStalePartFiles(const std::filesystem::path& folder, bool recursive);
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> GetFile(std::string url, std::filesystem::path destination);
@@ -72,6 +102,12 @@ public:
     WebRequestResult Result() const { return result_; }
     long ResponseCode() const { return responseCode_; }
     const std::string& Error() const { return error_; }
+
+    // True for a done request whose transfer ended before any status line came back: the
+    // connection was refused or timed out, the host name is unknown, or the server closed without
+    // answering. False for a success, an HTTP error status, a reply cut off after its status line,
+    // an abort, a refused address and a reply that could not be stored.
+    bool NeverReachedServer() const { return done_ && neverReachedServer_; }
 
     // The reply body of a GET or POST into memory (binary safe); empty for file GETs and HEAD.
     const std::string& Text() const { return body_; }
@@ -120,6 +156,7 @@ private:
 
     bool sent_ = false;
     bool done_ = false;
+    bool neverReachedServer_ = false;
     bool disposed_ = false;
     WebRequestResult result_ = WebRequestResult::InProgress;
     long responseCode_ = 0;

@@ -1,5 +1,5 @@
-// Feeds arbitrary text to the reply records' reader and to the JSON clean-up: neither may crash,
-// leak or throw, whatever the input.
+// Feeds arbitrary text to the JSON reader, the reply records' reader and the JSON clean-up: none
+// may crash, leak or throw, whatever the input.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -27,6 +27,8 @@ void ParseAndWrite(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // Writing a document recurses once a level, as copying it does.
+    (void)engine::json::Dump(engine::json::ParseDocument(text));
     ParseAndWrite<velmora::Project>(text);
     ParseAndWrite<velmora::UserProjects>(text);
     ParseAndWrite<velmora::SpaceResponseData>(text);

@@ -71,6 +71,12 @@ const LayoutCase kLayout[] = {
     // The extension comes from the path only: a "." inside the query never reaches the file name.
     {"1234", "Pano56", CachedAssetType::CachedResponses, "Pano", "http://host/api/x/1234/56?a=1.5",
      "1234/CachedResponses/Pano56/H/__data"},
+    // The video addresses carry the token after the path with no "?": the path ends there too.
+    {"3", "Videos9", CachedAssetType::CachedResponses, "Videos",
+     "http://host/api/project/getVideoDataForProject/3/9&token=eyJhbGc.eyJzdWIi.c2ln",
+     "3/CachedResponses/Videos9/H/__data"},
+    {"3", "", CachedAssetType::Videos, "t", "http://host/storage/clip.mp4&token=a.b.c",
+     "3/Videos/H/__data.mp4"},
     {"1", "", CachedAssetType::CachedResponses, "t", "http://host/api/list?&token=secret.value",
      "1/CachedResponses/H/__data"},
     {"1", "", CachedAssetType::VideoThumbnails, "t", "http://host/api/next?to=/a/b.exe",

@@ -235,10 +235,7 @@ TEST_F(DownloadManagerTest, TransferCutMidwayLeavesNothingThatIsServed) {
     EXPECT_EQ(cut.kind, DownloadErrors::NetworkHttpError);
     EXPECT_EQ(cut.startSize, static_cast<std::int64_t>(download_test::DownloadServer::kCutLength));
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(FilesUnder(harness_.CacheRoot()),
-              std::vector<std::string>{fs::path(file.parent_path() / ".__data.mp4.0123456789abcdef.part")
-                                           .lexically_relative(harness_.CacheRoot())
-                                           .generic_string()});
+    EXPECT_TRUE(FilesUnder(harness_.CacheRoot()).empty()) << "the earlier run's partial file was swept too";
 
     harness_.SetOnline(false);
     FetchOutcome later;

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "core/config/APIManager.h"
@@ -11,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Paths.h"
 #include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/tools/content-service/ContentServiceProcess.h"
 #include "tools/sample-generator/SampleIds.h"
 
@@ -42,13 +45,16 @@ protected:
         engine::Paths::UseDefaults();
     }
     // Runs the app until the load has ended; returns its exit code and fills `printed`.
-    int Run(int projectId, const std::string& token = "") {
+    int Run(int projectId, const std::string& token = "", const std::string& storage = "") {
         CommandLine options;
         options.headless = true;
         options.dataDir = folder.path().string();
         options.openProject = projectId;
         velmora::app::Application application(options);
-        velmora::APIManager::Instance()->GetAppConfig().SetContentServiceBase(service.BaseUrl());
+        velmora::AppConfig& config = velmora::APIManager::Instance()->GetAppConfig();
+        config.SetContentServiceBase(service.BaseUrl());
+        if (!storage.empty())
+            config.storageEndpoint = storage;
         velmora::VelmoraManager::Instance()->SetUserToken(token);
         ::testing::internal::CaptureStdout();
         const int code = application.Run();
@@ -97,6 +103,17 @@ TEST_F(OpenProjectCommandTest, PrintsTheLoadedSpaceWithItsModelsAndLevels) {
     EXPECT_EQ(printed.find(token), std::string::npos);
 }
 
+// From a fresh data folder: opened once online, the project opens again from the cache once the
+// service has stopped, while the network stays up.
+TEST_F(OpenProjectCommandTest, AProjectOpenedOnceOpensAgainWithTheServiceStopped) {
+    ASSERT_TRUE(service.Started()) << service.Error();
+    ASSERT_EQ(Run(ids::kShowroom), 0) << printed;
+    service.Stop();
+    EXPECT_EQ(Run(ids::kShowroom), 0) << printed;
+    EXPECT_NE(printed.find("Project 3 \"Velmora Showroom\", 2 sections\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Space 301 \"Showroom\""), std::string::npos) << printed;
+}
+
 TEST_F(OpenProjectCommandTest, AProjectThatDoesNotOpenIsReportedWithAFailingExitCode) {
     service.Stop();
     engine::Device::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
@@ -108,6 +125,43 @@ TEST_F(OpenProjectCommandTest, AProjectRefusedWithoutATokenSaysWhy) {
     ASSERT_TRUE(service.Started()) << service.Error();
     EXPECT_EQ(Run(ids::kHarbourOffice), 1);
     EXPECT_NE(printed.find("Project 1 did not open: HTTP/1.1 401"), std::string::npos) << printed;
+}
+
+// A space whose archive cannot be had ends the run with a failing exit code and the reason.
+TEST_F(OpenProjectCommandTest, ASpaceThatDoesNotLoadFailsTheRunWithItsReason) {
+    ASSERT_TRUE(service.Started()) << service.Error();
+    const std::string archive = storage_test::ReadAll(std::filesystem::path(VELMORA_SAMPLE_DIR) / "storage" /
+                                                      "shared/spaces/meeting-pod.glb");
+    ASSERT_FALSE(archive.empty());
+    test_support::LoopbackServer storage;
+    auto& routes = storage.server();
+    routes.Get("/empty/.*", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("", "application/octet-stream");
+    });
+    routes.Get("/truncated/.*", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(archive.substr(0, archive.size() / 2), "application/octet-stream");
+    });
+    routes.Get("/lying/.*", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(archive.size() * 2, "application/octet-stream",
+                                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          if (offset >= archive.size())
+                                              return false;  // the connection drops short of the length
+                                          sink.write(archive.data(), archive.size());
+                                          return true;
+                                      });
+    });
+    routes.Get("/missing/.*",
+               [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+    storage.Start();
+    for (const char* kind : {"empty", "truncated", "lying", "missing"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(Run(ids::kShowroom, "", storage.Url(std::string("/") + kind)), 1);
+        EXPECT_NE(printed.find("Project 3 \"Velmora Showroom\""), std::string::npos) << printed;
+        const std::size_t reason = printed.find("The space did not load: ");
+        ASSERT_NE(reason, std::string::npos) << printed;
+        EXPECT_GT(printed.find('\n', reason), reason + std::string("The space did not load: ").size())
+            << "a reason follows";
+    }
 }
 
 }  // namespace

@@ -25,10 +25,19 @@ TEST_F(ProjectLoadTest, AProjectWithoutSectionsCompletesAtOnceAndOnlyOnce) {
     Open(77);
     EXPECT_EQ(events, (Events{"BeforeProjectLoad", "OnProjectLoadComplete"}));
     EXPECT_TRUE(loader->isProjectLoadingComplete);
-    loader->ValidateProject(true);  // the latch holds until a teardown
-    loader->LoadProject();          // a second load without a teardown never completes again
+    loader->ValidateProject(true);  // the latch holds for the load that set it
     EXPECT_EQ(Count("OnProjectLoadComplete"), 1);
+}
+
+// A load that follows a completed one without a teardown (another tile, a reload) completes too.
+TEST_F(ProjectLoadTest, EveryLoadEndsWithItsOwnCompletion) {
+    HoldEmptyProject(77);
+    Open(77);
+    HoldEmptyProject(78);
+    Open(78);
     EXPECT_EQ(Count("BeforeProjectLoad"), 2);
+    EXPECT_EQ(Count("OnProjectLoadComplete"), 2);
+    EXPECT_FALSE(loader->IsLoading());
 }
 
 TEST_F(ProjectLoadTest, AProjectChosenByIdHasItsDetailsFetchedAndCompletesOnItsGalleryReply) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/audio/AudioManager.h"
 #include "core/extensions/CustomExtensions.h"
 #include "engine/archive/ArchiveCache.h"
 #include "engine/archive/ArchiveRequest.h"
 #include "engine/archive/ContentArchive.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/storage/Hash128.h"
 #include "stage/DollhouseClickTeleport.h"
 #include "stage/InteractiveFloor.h"
 #include "tests/content_loading/integration/LoaderScene.h"
+#include "tools/sample-generator/GlbWriter.h"
 
 namespace {
 
@@ -198,7 +201,11 @@ TEST_F(SpaceLoadTest, ANewSpaceThatFailsLeavesTheCurrentOneStanding) {
     SceneObject* dollhouse = spaces->CurrentDollHouse();
     SceneObject* realscale = spaces->CurrentRealscale();
     int failures = 0;
-    spaces->OnSpaceLoadFailed.Add([&](const SpaceAssetData&) { ++failures; });
+    std::string reason;
+    spaces->OnSpaceLoadFailed.Add([&](const SpaceAssetData&, const std::string& why) {
+        ++failures;
+        reason = why;
+    });
     int id = 800;
     for (const BrokenSpace& broken : cases) {
         SCOPED_TRACE(broken.label);
@@ -206,6 +213,7 @@ TEST_F(SpaceLoadTest, ANewSpaceThatFailsLeavesTheCurrentOneStanding) {
         const int before = failures;
         spaces->LoadSpace(Space(++id, broken.archive));
         ASSERT_TRUE(StepUntil([&] { return failures > before; }));
+        EXPECT_FALSE(reason.empty()) << "a failed space says why";
         StepFor(0.1);  // destroys would happen at the end of a frame
         EXPECT_EQ(Count("OnSpaceLoadComplete"), 0);
         ASSERT_NE(spaces->CurrentSpace(), nullptr);
@@ -246,6 +254,78 @@ TEST_F(SpaceLoadTest, CancelAbortsTheTransferAndUnloadDestroysBothModels) {
     EXPECT_FALSE(dollhouse);
     EXPECT_FALSE(realscale);
     EXPECT_FALSE(archive->IsLoaded());
+}
+
+// A download mutes the scene; one that fails or is stopped raises no completion, and the scene is
+// switched back on all the same.
+TEST_F(SpaceLoadTest, AFailedOrStoppedDownloadUnmutesTheScene) {
+    engine::Scene& scene = engine.scene();
+    state->audioManager = scene.CreateObject("AppAudio").AddComponent<velmora::AudioManager>();
+    auto& listener = scene.CreateObject("Camera").AddComponent<engine::AudioListener>();
+    bool mutedDuringDownload = false;
+    int starts = 0;
+    hub->OnSpaceDownloadStart.Add([&](const SpaceAssetData&, const velmora::ArchiveRequestPtr&) {
+        mutedDuringDownload = !listener.IsEnabled();
+        ++starts;
+    });
+    const struct {
+        const char* label;
+        const char* archive;
+        bool stop;
+    } cases[] = {
+        {"the archive is missing", "/projects/1/spaces/missing.glb", false},
+        {"the load is stopped", paths::kOfficeArchive, true},
+    };
+    int id = 850;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        mutedDuringDownload = false;
+        const int before = starts;
+        spaces->LoadSpace(Space(++id, c.archive));
+        ASSERT_TRUE(StepUntil([&] { return starts > before; }));
+        if (c.stop)
+            spaces->StopLoading();
+        ASSERT_TRUE(StepUntil([&] { return !spaces->IsLoading(); }));
+        StepFor(0.05);
+        EXPECT_TRUE(mutedDuringDownload);
+        EXPECT_TRUE(listener.IsEnabled());
+    }
+}
+
+// A dollhouse floor without a mesh or collider gets a box around its parts, measured in the
+// floor's own space, so a floor turned a quarter keeps its long side long.
+TEST_F(SpaceLoadTest, ATurnedFloorGetsABoxInItsOwnSpace) {
+    using velmora::sample::GlbWriter;
+    using velmora::sample::Pose;
+    GlbWriter writer;
+    const int tile = writer.BoxMesh(writer.AddMaterial("Tile", -1, {0.8, 0.8, 0.8, 1}));
+    const int dollhouse = writer.AddNode("Dollhouse", -1);
+    const int floor =
+        writer.AddNode("Floor", dollhouse, Pose{.position = {}, .scale = {1, 1, 1}, .yawDegrees = 90});
+    writer.AddNode("Planks", floor, Pose{.position = {0.5, 0, 0}, .scale = {4, 0.1, 1}, .yawDegrees = 0},
+                   tile);
+    writer.AddNode("DefaultMeeplePosition", dollhouse);
+    const int realscale = writer.AddNode("Realscale", -1);
+    writer.AddNode("Floor", realscale, {}, tile);
+    writer.AddNode("DefaultMeeplePosition", realscale);
+    const SpaceAssetData turned = Space(880, "/projects/1/spaces/turned.glb");
+    const auto cached = engine::ArchiveCache::PathFor("1/Space880", engine::Hash128::Compute(kUpdatedOn));
+    ASSERT_TRUE(cached);
+    std::filesystem::create_directories(cached->parent_path());
+    std::string error;
+    ASSERT_TRUE(writer.Write(*cached, &error)) << error;
+    SetOnline(false);  // opened from the archive cache
+
+    ASSERT_TRUE(Load(turned));
+    SceneObject* small = Find(spaces->CurrentDollHouse(), "Floor");
+    ASSERT_NE(small, nullptr);
+    const auto* box = small->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->size.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(box->size.y, 0.1f, 1e-4f);
+    EXPECT_NEAR(box->size.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(box->center.x), 0.5f, 1e-4f);  // the archive's x is mirrored on import
+    EXPECT_NEAR(box->center.z, 0.0f, 1e-4f);
 }
 
 }  // namespace

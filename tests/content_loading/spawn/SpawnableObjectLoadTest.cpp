@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/content_loading/integration/LoaderScene.h"
+#include "tools/sample-generator/SampleIds.h"
 
 namespace {
 
@@ -102,6 +103,58 @@ TEST_F(SpawnableObjectLoadTest, ATeardownStopsARunningCatalogueLoad) {
     StepFor(0.3);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(Entry(kArmchair).SpawnableObjectGO(), nullptr);
+}
+
+// A catalogue object's archive comes from the storage address (or the full address the record
+// gives) into its cache file on first use, and from there on from the device.
+TEST_F(SpawnableObjectLoadTest, AnArchiveIsFetchedOnFirstUseAndThenOpensOffline) {
+    ASSERT_TRUE(service.Started()) << service.Error();
+    SetOnline(true);
+    const struct {
+        const char* label;
+        std::string assetBundle;
+    } sources[] = {
+        {"a storage path", velmora::sample::paths::kDeskLampArchive},
+        {"a full address", service.StorageUrl() + velmora::sample::paths::kDeskLampArchive},
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.label);
+        velmora::Project project;
+        project.data.ProjectId = 56;
+        project.data.objects = {Object(kLamp, source.assetBundle.c_str())};
+        state->SetProject(project);
+        Open(56);
+        fs::remove(Entry(kLamp).CachedArchivePath());
+        EXPECT_EQ(Load(kLamp), 1);
+        EXPECT_NE(Entry(kLamp).SpawnableObjectGO(), nullptr);
+        EXPECT_TRUE(fs::is_regular_file(Entry(kLamp).CachedArchivePath()));
+    }
+    SetOnline(false);
+    Open(56);
+    EXPECT_EQ(Load(kLamp), 1);
+    EXPECT_NE(Entry(kLamp).SpawnableObjectGO(), nullptr) << "the fetched file opens offline";
+}
+
+TEST_F(SpawnableObjectLoadTest, OfflineAndNotCachedCompletesUnbuilt) {
+    SetOnline(false);
+    EXPECT_EQ(Load(kLamp), 1);
+    EXPECT_EQ(Entry(kLamp).SpawnableObjectGO(), nullptr);
+    EXPECT_FALSE(fs::exists(Entry(kLamp).CachedArchivePath()));
+}
+
+// The project record may be replaced while a catalogue load waits; the load then finds its
+// entry again, or ends without building when the new record does not list it.
+TEST_F(SpawnableObjectLoadTest, ReplacingTheProjectRecordDuringALoadIsSafe) {
+    int completions = 0;
+    loader->LoadSpawnableObject(Object(kArmchair, ""), [&] { ++completions; });
+    velmora::Project other;
+    other.data.ProjectId = 57;
+    other.data.objects = {Object(kLamp, "desk-lamp.glb")};
+    state->SetProject(other);
+    loader->LoadAllAssets();  // the record is taken anew, the running load keeps waiting
+    StepUntil([&] { return completions > 0; }, 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(targets->allSpawnableItems.empty());
 }
 
 }  // namespace

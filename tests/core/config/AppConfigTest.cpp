@@ -89,7 +89,9 @@ TEST(AppConfig, DefaultsPointAtThisMachineAndTheServiceCanMove) {
     EXPECT_EQ(config.ApiEndpoint(), "http://127.0.0.1:8765/api");
     EXPECT_EQ(config.StorageEndpoint(), "http://127.0.0.1:8765/storage");
     EXPECT_EQ(config.ImageStorageEndpoint(), "http://127.0.0.1:8765/images");
+    EXPECT_EQ(config.statusEndpoint, "http://127.0.0.1:8765");
     EXPECT_EQ(config.SocketServerIp(), "http://127.0.0.1:8766");
+    EXPECT_EQ(config.connectTimeoutSeconds, 10.0f);
     EXPECT_EQ(config.projectKey, "");
     EXPECT_EQ(config.logCollectionAddress, "");
     EXPECT_EQ(config.logCollectionToken, "");
@@ -99,6 +101,7 @@ TEST(AppConfig, DefaultsPointAtThisMachineAndTheServiceCanMove) {
     EXPECT_EQ(config.ApiEndpoint(), "http://127.0.0.1:40123/api");
     EXPECT_EQ(config.StorageEndpoint(), "http://127.0.0.1:40123/storage");
     EXPECT_EQ(config.ImageStorageEndpoint(), "http://127.0.0.1:40123/images");
+    EXPECT_EQ(config.statusEndpoint, "http://127.0.0.1:40123");
     EXPECT_EQ(config.SocketServerIp(), "http://127.0.0.1:8766");
 }
 

@@ -1,5 +1,8 @@
 #include "core/save/VelmoraData.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
@@ -90,6 +93,56 @@ TEST_F(VelmoraDataTest, FirstRunWritesTheDefaultRecordAndReadsItBack) {
     EXPECT_EQ(Create().VelmoraUser(), Sample());
 }
 
+TEST_F(VelmoraDataTest, StartWritesAMissingFileSweepsStaleTemporariesAndKeepsAGoodFile) {
+    // Temporaries as the atomic writer names them: "<file>.<pid>.<counter>.tmp".
+    const std::string kFile = "velmoradata.binary";
+    const std::string kStale = "velmoradata.binary.4242.0.tmp";
+    const std::string kOtherStale = "settings.binary.4242.0.tmp";
+    const struct {
+        const char* name;
+        bool saveFile;                    // a save file holding `saved`, dated a year back
+        std::vector<std::string> others;  // files beside it, each a complete unfinished record
+        std::vector<std::string> left;    // the folder afterwards
+    } cases[] = {
+        {"folder without a file", false, {}, {kFile}},
+        {"first write killed before its rename", false, {kStale}, {kFile}},
+        {"rewrite killed before its rename", true, {kStale, "velmoradata.binary.4242.1.tmp"}, {kFile}},
+        {"normal save file", true, {}, {kFile}},
+        {"another file's temporary stays", true, {kOtherStale}, {kOtherStale, kFile}},
+    };
+    VelmoraUser saved;
+    saved.isCoachMarkPlayed = true;
+    saved.searchRecentList = {"Saved"};
+    VelmoraUser unfinished;
+    unfinished.searchRecentList = {"Unfinished"};
+    const std::vector<std::uint8_t> unfinishedBytes = Record::to_cbor(unfinished.ToRecord());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Folder());
+        std::filesystem::create_directories(Folder());
+        std::filesystem::file_time_type dated{};
+        if (c.saveFile) {
+            WriteRecord(saved.ToRecord());
+            dated = std::filesystem::last_write_time(File()) - std::chrono::hours(24 * 365);
+            std::filesystem::last_write_time(File(), dated);
+        }
+        for (const std::string& name : c.others)
+            storage_test::WriteAll(Folder() / name,
+                                   std::string(unfinishedBytes.begin(), unfinishedBytes.end()));
+
+        LogCapture log;
+        VelmoraData& data = Create(Sample());
+        const VelmoraUser expected = c.saveFile ? saved : Sample();
+        EXPECT_EQ(data.VelmoraUser(), expected);
+        EXPECT_EQ(Stored(), expected);
+        EXPECT_EQ(log.CountOf(engine::LogType::Error), 0);
+        EXPECT_EQ(storage_test::FileNames(Folder()), c.left);
+        if (c.saveFile) {
+            EXPECT_EQ(std::filesystem::last_write_time(File()), dated) << "read, not rewritten";
+        }
+    }
+}
+
 TEST_F(VelmoraDataTest, ListsAnOlderFileLacksAreRepairedOnceAndRewritten) {
     const struct {
         const char* name;
@@ -142,12 +195,17 @@ struct SearchCase {
     std::vector<std::string> after;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RecentSearchTest : public VelmoraDataTest, public ::testing::WithParamInterface<SearchCase> {};
 
-TEST_P(RecentSearchTest, KeepsTheNewestFirstAndLosesNothingOnRepeats) {
+TEST_P(RecentSearchTest, NewNamesLeadAndRepeatsChangeNothingAndBothAreSaved) {
     VelmoraUser start;
     start.searchRecentList = GetParam().before;
     VelmoraData& data = Create(start);
+    std::filesystem::remove(File());  // so that only this call's save can bring it back
     EXPECT_TRUE(data.SaveRecentProjectSearch(GetParam().search));
     EXPECT_EQ(data.VelmoraUser().searchRecentList, GetParam().after);
     ASSERT_TRUE(Stored().has_value());
@@ -160,14 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"first", {}, "Tower", {"Tower"}},
         SearchCase{
             "new name pushes the oldest out", {"A", "B", "C", "D", "E"}, "F", {"F", "A", "B", "C", "D"}},
-        SearchCase{"repeat moves to the front, nothing dropped",
-                   {"A", "B", "C", "D", "E"},
-                   "C",
-                   {"C", "A", "B", "D", "E"}},
-        SearchCase{"repeat of the oldest", {"A", "B", "C", "D", "E"}, "E", {"E", "A", "B", "C", "D"}},
-        SearchCase{"repeat of the newest", {"A", "B", "C", "D", "E"}, "A", {"A", "B", "C", "D", "E"}},
-        SearchCase{"comparison is case-sensitive", {"A", "B", "C", "D", "E"}, "a", {"a", "A", "B", "C", "D"}},
         SearchCase{"below the limit nothing is dropped", {"A", "B"}, "C", {"C", "A", "B"}},
+        SearchCase{"repeat in the middle", {"A", "B", "C", "D", "E"}, "C", {"A", "B", "C", "D", "E"}},
+        SearchCase{"repeat of the oldest", {"A", "B", "C", "D", "E"}, "E", {"A", "B", "C", "D", "E"}},
+        SearchCase{"repeat of the newest", {"A", "B", "C", "D", "E"}, "A", {"A", "B", "C", "D", "E"}},
+        SearchCase{"repeat in a short list", {"A", "B"}, "B", {"A", "B"}},
+        SearchCase{"comparison is case-sensitive", {"A", "B", "C", "D", "E"}, "a", {"a", "A", "B", "C", "D"}},
         SearchCase{"an over-long stored list is cut back on a new name",
                    {"A", "B", "C", "D", "E", "F", "G"},
                    "H",
@@ -175,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"an over-long stored list keeps its entries on a repeat",
                    {"A", "B", "C", "D", "E", "F", "G"},
                    "G",
-                   {"G", "A", "B", "C", "D", "E", "F"}}),
+                   {"A", "B", "C", "D", "E", "F", "G"}}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(VelmoraDataTest, CoachMarkPlayedMarksTheFirstMatchingEntryOnly) {
@@ -230,9 +286,8 @@ TEST_F(VelmoraDataTest, UnreadableFileLeavesTheDefaultRecordAndTheNextChangeWrit
     const Record good = Sample().ToRecord();
     const struct {
         const char* name;
-        std::optional<std::string> bytes;  // none: folder present, file missing
+        std::string bytes;
     } cases[] = {
-        {"missing file", std::nullopt},
         {"garbage", std::string("\x13\x37 not a record")},
         {"truncated",
          [&] {
@@ -272,8 +327,7 @@ TEST_F(VelmoraDataTest, UnreadableFileLeavesTheDefaultRecordAndTheNextChangeWrit
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(Folder());
         std::filesystem::create_directories(Folder());
-        if (c.bytes)
-            storage_test::WriteAll(File(), *c.bytes);
+        storage_test::WriteAll(File(), c.bytes);
 
         LogCapture log;
         VelmoraData& data = Create(fallback);
@@ -308,10 +362,10 @@ TEST_F(VelmoraDataTest, FolderThatCannotBeCreatedFailsTheSave) {
     std::filesystem::create_directories(Folder().parent_path());
     storage_test::WriteAll(Folder(), "a file where the folder belongs");
     LogCapture log;
-    VelmoraData& data = Create(Sample());  // the folder "exists", so no first-run save; the read fails
+    VelmoraData& data = Create(Sample());  // the file is missing: the first save fails, then the read
     EXPECT_EQ(data.VelmoraUser(), Sample());
     EXPECT_FALSE(data.CoachMarkPlayed());
-    EXPECT_EQ(log.CountOf(engine::LogType::Error), 2);
+    EXPECT_EQ(log.CountOf(engine::LogType::Error), 3);
     EXPECT_TRUE(data.VelmoraUser().isCoachMarkPlayed);
 }
 

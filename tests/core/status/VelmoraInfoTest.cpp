@@ -3,29 +3,37 @@
 #include <string>
 #include <vector>
 
+#include "collaboration/SocketNetworkManager.h"
 #include "content_loading/cache/CacheManagerExtensions.h"
+#include "core/platform/XRUtility.h"
 #include "core/status/VelmoraInfo.h"
+#include "engine/loop/EngineVersion.h"
 #include "engine/storage/Hash128.h"
 #include "tests/content_loading/download/DownloadTestSupport.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools/content-service/ContentServiceProcess.h"
 
 namespace velmora {
 namespace {
 
-// The app-information panel's service label, against the content service on loopback.
+// The app-information panel's labels, against the content service on loopback.
 class VelmoraInfoTest : public ::testing::Test {
 protected:
-    // A panel pointed at `host`, shown once and stepped until its label is set.
-    VelmoraInfo& Show(const std::string& host) {
+    // A hidden panel, as the scene builds it, with the configuration's status host set to `host`.
+    VelmoraInfo& Build(const std::string& host) {
+        harness_.api().appConfig.statusEndpoint = host;
         auto& object = harness_.engine().scene().CreateObject("Info");
         object.SetActive(false);
-        auto& info = object.AddComponent<VelmoraInfo>();
-        info.statusHost = host;
-        object.SetActive(true);
+        return object.AddComponent<VelmoraInfo>();
+    }
+    // Shows the panel once and steps until its service label is set.
+    VelmoraInfo& Show(VelmoraInfo& info) {
+        info.gameObject().SetActive(true);
         EXPECT_TRUE(harness_.StepUntil([&] { return !info.m_APIServerStatus.text.empty(); }));
         return info;
     }
+    VelmoraInfo& Show(const std::string& host) { return Show(Build(host)); }
     // Hides and shows the panel again; the label is cleared first so that the new answer shows.
     void ShowAgain(VelmoraInfo& info) {
         info.gameObject().SetActive(false);
@@ -51,10 +59,17 @@ TEST_F(VelmoraInfoTest, ServiceUpShowsConnectedAndOfflineShowsTheStoredAnswer) {
     const std::string stored = storage_test::ReadAll(StoredReplyPath());
     EXPECT_NE(stored.find("\"Success\""), std::string::npos);
 
+    // The service stops while the network stays up: the panel says so, whatever was stored.
     service.Stop();
+    ShowAgain(info);
+    ASSERT_TRUE(harness_.StepUntil([&] { return !info.m_APIServerStatus.text.empty(); }));
+    EXPECT_EQ(info.m_APIServerStatus.text.rfind("Unable to connect - Error : ", 0), 0U)
+        << info.m_APIServerStatus.text;
+    EXPECT_EQ(info.m_APIServerStatus.color, VelmoraInfo::kRed);
+
     harness_.SetOnline(false);
     ShowAgain(info);
-    EXPECT_EQ(info.m_APIServerStatus.text, "Connected") << "the stored reply answers at once";
+    EXPECT_EQ(info.m_APIServerStatus.text, "Connected") << "offline, the stored reply answers at once";
 }
 
 TEST_F(VelmoraInfoTest, OfflineAndNeverFetchedShowsTheUnavailableText) {
@@ -93,6 +108,37 @@ TEST_F(VelmoraInfoTest, ServiceDownReplyShowsItsMessageAndEachShowingFetches) {
     ShowAgain(info);
     ASSERT_TRUE(harness_.StepUntil([&] { return !info.m_APIServerStatus.text.empty(); }));
     EXPECT_EQ(requests, 2);
+}
+
+TEST_F(VelmoraInfoTest, ShowingThePanelSetsTheRelayAndVersionLabels) {
+    static_assert(XRUtility::DevicePlatform == DevicePlatform::Android,
+                  "on this build the version label keeps its scene text");
+    testing::ContentServiceProcess service;
+    ASSERT_TRUE(service.Started()) << service.Error();
+    test_support::TempFolder shipped;
+    storage_test::WriteAll(shipped.path() / "version.txt", "1.5");
+    engine::Paths::SetReadOnlyDataPath(shipped.path());
+    const InfoLabel sceneVersion{"Version : from the scene", {0.2f, 0.3f, 0.4f, 1.0f}};
+    const struct {
+        const char* name;
+        bool relayClient;  // a relay client in the scene, not connected
+    } cases[] = {{"no relay client", false}, {"relay client not connected", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene& scene = harness_.engine().scene();
+        if (c.relayClient)
+            scene.CreateObject("Relay").AddComponent<SocketNetworkManager>();
+        VelmoraInfo& info = Build(service.BaseUrl());
+        info.m_Version = sceneVersion;
+        Show(info);
+        EXPECT_EQ(info.m_APIServerStatus.text, "Connected");
+        EXPECT_EQ(info.m_SocketServerStatus.text, "Unable to connect");
+        EXPECT_EQ(info.m_SocketServerStatus.color, VelmoraInfo::kRed);
+        EXPECT_EQ(info.m_Version.text, sceneVersion.text);
+        EXPECT_EQ(info.m_Version.color, sceneVersion.color);
+        EXPECT_EQ(info.m_EngineVersion.text,
+                  "Velmora engine Version : " + std::string(engine::kEngineVersion));
+    }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -49,7 +51,6 @@ protected:
 };
 
 TEST_F(DeviceTest, DesktopDefaults) {
-    EXPECT_EQ(Device::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(Device::Orientation(), DeviceOrientation::Unknown);
     EXPECT_FALSE(Device::Model().empty());
     EXPECT_EQ(Device::ScreenWidth(), 1280);
@@ -73,6 +74,70 @@ TEST_F(DeviceTest, ReachabilityAndOrientationRoundTrip) {
         Device::SetOrientation(orientation);
         EXPECT_EQ(Device::Orientation(), orientation);
     }
+}
+
+TEST(ReachabilityTest, FollowsTheInterfacesTheServiceHostAndTheOverride) {
+    constexpr auto kNone = NetworkReachability::NotReachable;
+    constexpr auto kLan = NetworkReachability::ReachableViaLocalAreaNetwork;
+    constexpr auto kCarrier = NetworkReachability::ReachableViaCarrierDataNetwork;
+    const NetworkInterface lo{
+        .name = "lo", .up = true, .running = true, .loopback = true, .hasIpAddress = true};
+    const NetworkInterface eth{.name = "eth0", .up = true, .running = true, .hasIpAddress = true};
+    const NetworkInterface wifiDown{.name = "wlan0", .hasIpAddress = true};
+    const NetworkInterface noCarrier{.name = "eth1", .up = true, .hasIpAddress = true};
+    const NetworkInterface linkLayer{.name = "eth0", .up = true, .running = true};  // its AF_PACKET entry
+    const struct {
+        const char* name;
+        std::vector<NetworkInterface> interfaces;
+        const char* service;
+        std::optional<NetworkReachability> override;
+        NetworkReachability expected;
+    } cases[] = {
+        {"no interfaces", {}, "", {}, kNone},
+        {"only loopback up", {lo}, "", {}, kNone},
+        {"ethernet up", {lo, eth}, "", {}, kLan},
+        {"wifi down", {lo, wifiDown}, "", {}, kNone},
+        {"up without a carrier", {lo, noCarrier}, "", {}, kNone},
+        {"up without an IP address", {lo, linkLayer}, "", {}, kNone},
+        {"service on 127.0.0.1", {}, "http://127.0.0.1:8080/api", {}, kLan},
+        {"service on localhost", {}, "localhost", {}, kLan},
+        {"service on [::1]", {}, "http://[::1]:8080/", {}, kLan},
+        {"service elsewhere", {lo}, "https://content.example.com/api", {}, kNone},
+        {"override over a network", {lo, eth}, "", kNone, kNone},
+        {"override over a loopback service", {}, "localhost", kNone, kNone},
+        {"override with no network", {lo}, "", kCarrier, kCarrier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Device::ReachabilityOf(c.interfaces, c.service, c.override), c.expected);
+    }
+}
+
+TEST(ReachabilityTest, LoopbackHostsAreToldFromAddressesOrBareHosts) {
+    for (const char* address : {"127.0.0.1", "127.255.0.9", "http://127.0.0.1:8080/x", "::1", "[::1]",
+                                "http://[::1]:80/", "localhost", "LocalHost", "localhost:8080",
+                                "http://localhost:5000/api?x=1", "https://user:pw@127.0.0.1/"}) {
+        EXPECT_TRUE(Device::IsLoopbackHost(address)) << address;
+    }
+    for (const char* address :
+         {"", "128.0.0.1", "http://10.0.0.1/", "example.com", "http://localhost.example.com/",
+          "http://127.0.0.1.example.com/", "http://example.com/?next=http://127.0.0.1/",
+          "http://example.com/@localhost", "::2", "[::1"}) {
+        EXPECT_FALSE(Device::IsLoopbackHost(address)) << address;
+    }
+}
+
+TEST_F(DeviceTest, ReachabilityReadsTheSystemsInterfaces) {
+    const std::vector<NetworkInterface> interfaces = Device::NetworkInterfaces();
+    EXPECT_TRUE(std::any_of(interfaces.begin(), interfaces.end(), [](const NetworkInterface& i) {
+        return i.name == "lo" && i.loopback && i.up && i.hasIpAddress;
+    }));
+    EXPECT_EQ(Device::InternetReachability(), Device::ReachabilityOf(interfaces, "", std::nullopt));
+
+    Device::SetServiceAddress("http://127.0.0.1:8080/");
+    EXPECT_EQ(Device::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    Device::SetReachabilityOverride(NetworkReachability::NotReachable);
+    EXPECT_EQ(Device::InternetReachability(), NetworkReachability::NotReachable);
 }
 
 TEST_F(DeviceTest, ModelIsSettableAndResetRestoresTheMachines) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +29,43 @@ TEST(DelegateTest, SameObjectAndMemberCompareEqual) {
     Handler copy = lambda;
     EXPECT_EQ(lambda, copy);
     EXPECT_FALSE(lambda == Handler([](int) {}));
+}
+
+// Listener sits second among the bases, so a Panel's address differs from its Listener part's.
+struct Tracked {
+    virtual ~Tracked() = default;
+    int id = 0;
+};
+struct Panel : Tracked, Listener {
+    Panel(std::vector<std::string>* calls, std::string name) : Listener{calls, std::move(name)} {}
+};
+
+TEST(EventTest, AMemberHandlerIsRemovedThroughAnyPointerToItsObject) {
+    std::vector<std::string> calls;
+    Panel panel(&calls, "panel");
+    Listener* asListener = &panel;
+    ASSERT_NE(static_cast<void*>(asListener), static_cast<void*>(&panel));
+
+    const struct {
+        const char* name;
+        Handler subscribe;
+        Handler unsubscribe;
+    } cases[] = {
+        {"derived, then base", Handler(&panel, &Listener::Handle), Handler(asListener, &Listener::Handle)},
+        {"base, then derived", Handler(asListener, &Listener::Handle), Handler(&panel, &Listener::Handle)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        IntEvent event;
+        event += c.subscribe;
+        event.Invoke(1);
+        EXPECT_EQ(calls, (std::vector<std::string>{"panel:1"}));
+        event -= c.unsubscribe;
+        EXPECT_TRUE(event.Empty());
+        event.Invoke(2);
+        EXPECT_EQ(calls, (std::vector<std::string>{"panel:1"}));
+    }
 }
 
 TEST(EventTest, CallsInSubscriptionOrderAndTwiceWhenSubscribedTwice) {

@@ -246,6 +246,53 @@ TEST(JsonRecord, MalformedTextIsRefusedWithoutThrowingAndLeavesOutUntouched) {
     }
 }
 
+std::string NestedArrays(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+std::string NestedObjects(std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "{\"a\":";
+    return text + "1" + std::string(depth, '}');
+}
+
+TEST(JsonDocument, NestingDeeperThanTheLimitIsRefused) {
+    const std::string brackets(1000, '[');
+    const struct {
+        const char* name;
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"arrays at the limit", NestedArrays(128), true},
+        {"arrays one level past it", NestedArrays(129), false},
+        {"arrays 10,000 deep", NestedArrays(10000), false},
+        {"objects at the limit", NestedObjects(128), true},
+        {"objects one level past it", NestedObjects(129), false},
+        {"an array past the limit inside an object", "{\"a\":" + NestedArrays(128) + "}", false},
+        {"brackets inside a string", "[\"" + brackets + "\"]", true},
+        {"brackets after an escaped quote", "[\"\\\"" + brackets + "\"]", true},
+        {"brackets after an escaped backslash", "[\"\\\\\",\"" + brackets + "\"]", true},
+        {"siblings each at the limit", "[" + NestedArrays(127) + "," + NestedArrays(127) + "]", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json document = engine::json::ParseDocument(c.text);
+        EXPECT_EQ(!document.is_discarded(), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(engine::json::Dump(document), c.text);
+        }
+    }
+}
+
+TEST(JsonDocument, ARecordIsNotReadFromADocumentNestedTooDeep) {
+    Sample sample;
+    EXPECT_FALSE(engine::json::Parse("{\"list\":" + NestedArrays(10000) + "}", sample));
+    EXPECT_EQ(sample.list, std::vector<std::int32_t>{7});
+    EXPECT_TRUE(engine::json::Parse("{\"list\":[" + NestedArrays(126) + "]}", sample));
+    EXPECT_EQ(sample.list, std::vector<std::int32_t>{0});
+}
+
 TEST(JsonRecord, TopLevelListsAndValuesParseByTheirOwnKind) {
     std::vector<Inner> list;
     ASSERT_TRUE(engine::json::Parse(R"([{"v":1},{"v":2}])", list));

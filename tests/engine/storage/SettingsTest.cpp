@@ -85,6 +85,8 @@ TEST_F(SettingsTest, UnreadableFilesReadAsEmptyAndTheNextSetWritesAGoodFile) {
         {"not an object", "[1, 2]"},
         {"binary", std::string("\0\xff\x01", 3)},
         {"empty", ""},
+        {"nested too deep",
+         "{\"userid\": 4, \"deep\": " + std::string(10000, '[') + std::string(10000, ']') + "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "engine/web/WebRequest.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -59,6 +60,10 @@ public:
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("not here", "text/plain");
+        });
+        server_.Get("/fails", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 500;
+            response.set_content("broken", "text/plain");
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content_provider(kSlowSize, "application/octet-stream",
@@ -171,6 +176,72 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::seconds limi
 bool Finish(const std::shared_ptr<WebRequest>& request) {
     return PumpUntil([&] { return request->IsDone(); });
 }
+
+sockaddr_in LoopbackAddress() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// A loopback port on which a connection attempt gets no answer or a refusal: a listening socket
+// whose queue is already full drops further attempts unanswered, and a bound socket that does not
+// listen refuses them.
+class DeadPort {
+public:
+    enum class Kind { Unanswered, Refused };
+
+    explicit DeadPort(Kind kind) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address = LoopbackAddress();
+        socklen_t length = sizeof(address);
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        if (kind == Kind::Unanswered) {
+            ::listen(socket_, 0);
+            // Never accepted, this connection holds the queue's one place.
+            filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        }
+    }
+    ~DeadPort() {
+        if (filler_ >= 0)
+            ::close(filler_);
+        ::close(socket_);
+    }
+    DeadPort(const DeadPort&) = delete;
+    DeadPort& operator=(const DeadPort&) = delete;
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    int socket_ = -1;
+    int filler_ = -1;
+    int port_ = 0;
+};
+
+// Sets the process-wide connect time-out while it lives.
+class ConnectTimeoutScope {
+public:
+    explicit ConnectTimeoutScope(std::chrono::milliseconds timeout)
+        : previous_(WebRequest::ConnectTimeout()) {
+        WebRequest::SetConnectTimeout(timeout);
+    }
+    ~ConnectTimeoutScope() { WebRequest::SetConnectTimeout(previous_); }
+    ConnectTimeoutScope(const ConnectTimeoutScope&) = delete;
+    ConnectTimeoutScope& operator=(const ConnectTimeoutScope&) = delete;
+
+private:
+    std::chrono::milliseconds previous_;
+};
+
+// Lets requests read file:// addresses while it lives.
+struct FileAddressesScope {
+    FileAddressesScope() { WebRequest::AllowFileAddresses(true); }
+    ~FileAddressesScope() { WebRequest::AllowFileAddresses(false); }
+};
 
 class WebRequestTest : public ::testing::Test {
 protected:
@@ -323,6 +394,169 @@ TEST_F(WebRequestTest, RefusedConnectionIsAConnectionError) {
     EXPECT_EQ(request->ResponseCode(), 0);
     EXPECT_FALSE(request->Error().empty());
     EXPECT_TRUE(dir_.Entries().empty());
+}
+
+TEST_F(WebRequestTest, OnlyWebAddressesAreFetchedAndNoFileIsTouchedForOthers) {
+    const fs::path source = dir_.Path() / "source.txt";
+    std::ofstream(source) << "local";
+    const fs::path folder = dir_.Path() / "out";
+    const std::string onlyWeb = "Only http and https addresses are fetched: ";
+    const struct {
+        std::string url;
+        std::string error;  // how the error text begins
+    } cases[] = {
+        {"file://" + source.string(), onlyWeb + "file://" + source.string()},
+        {"FILE://" + source.string(), onlyWeb + "FILE://" + source.string()},
+        {"ftp://127.0.0.1/x?token=secret", onlyWeb + "ftp://127.0.0.1/x"},
+        {"dict://127.0.0.1/x", onlyWeb + "dict://127.0.0.1/x"},
+        {"gopher://127.0.0.1/x", onlyWeb + "gopher://127.0.0.1/x"},
+        {"http://127.0.0.1:99999/x?token=secret", "Cannot read the address http://127.0.0.1:99999/x: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = WebRequest::GetFile(c.url, folder / "reply.bin");
+        bool completed = false;
+        request->Send([&](WebRequest&) { completed = true; });
+        EXPECT_TRUE(request->IsDone());
+        EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+        EXPECT_THAT(request->Error(), ::testing::StartsWith(c.error));
+        EXPECT_THAT(request->Error(), ::testing::Not(::testing::HasSubstr("secret")));
+        EXPECT_FALSE(request->NeverReachedServer());
+        WebPump::Poll();
+        EXPECT_TRUE(completed);
+        EXPECT_FALSE(fs::exists(folder));
+    }
+
+    const FileAddressesScope allowed;
+    for (const std::string scheme : {"file://", "FILE://"}) {
+        auto file = WebRequest::Get(scheme + source.string());
+        file->Send();
+        ASSERT_TRUE(Finish(file));
+        EXPECT_EQ(file->Result(), WebRequestResult::Success) << file->Error();
+        EXPECT_EQ(file->Text(), "local");
+    }
+
+    auto ftp = WebRequest::Get("ftp://127.0.0.1/x");
+    ftp->Send();
+    EXPECT_EQ(ftp->Error(), "Only http, https and file addresses are fetched: ftp://127.0.0.1/x");
+}
+
+TEST_F(WebRequestTest, AConnectionThatIsNeverAcceptedEndsAtTheConnectTimeOut) {
+    const DeadPort port(DeadPort::Kind::Unanswered);
+    const ConnectTimeoutScope timeout(300ms);
+    auto request = WebRequest::Get(port.Url("/x"));
+    const auto start = std::chrono::steady_clock::now();
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request->ResponseCode(), 0);
+    EXPECT_GE(elapsed, 250ms);
+    EXPECT_LT(elapsed, 2s);
+}
+
+TEST_F(WebRequestTest, TheConnectTimeOutNeverCutsATransferThatTakesLonger) {
+    const ConnectTimeoutScope timeout(100ms);
+    auto request = WebRequest::GetFile(server_.Url("/slow"), dir_.Path() / "slow.bin");
+    const auto start = std::chrono::steady_clock::now();
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+
+    EXPECT_GT(std::chrono::steady_clock::now() - start, 300ms);
+    EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+    EXPECT_EQ(ReadAll(dir_.Path() / "slow.bin"), server_.Slow());
+}
+
+// Only a transfer that got no answer at all reads as the service being out of reach.
+TEST_F(WebRequestTest, OnlyTransfersWithoutAnyAnswerNeverReachedTheServer) {
+    const DeadPort refused(DeadPort::Kind::Refused);
+    const DeadPort unanswered(DeadPort::Kind::Unanswered);
+    const ConnectTimeoutScope timeout(300ms);
+    const struct {
+        const char* name;
+        std::string url;
+        bool neverReached;
+        bool abort = false;
+    } cases[] = {
+        {"a refused connection", refused.Url("/x"), true},
+        {"an unknown host", "http://velmora-test.invalid/x", true},
+        {"a connect time-out", unanswered.Url("/x"), true},
+        {"an abort while connecting", unanswered.Url("/x"), false, true},
+        {"a body cut off after the status line", server_.Url("/cut"), false},
+        {"a 404", server_.Url("/missing"), false},
+        {"a 500", server_.Url("/fails"), false},
+        {"a success", server_.Url("/hello"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = WebRequest::Get(c.url);
+        request->Send();
+        EXPECT_FALSE(request->NeverReachedServer());  // not done yet
+        if (c.abort) {
+            WebPump::Poll();
+            request->Abort();
+        }
+        ASSERT_TRUE(Finish(request));
+        EXPECT_EQ(request->NeverReachedServer(), c.neverReached) << request->Error();
+    }
+}
+
+TEST_F(WebRequestTest, StalePartFilesAreRemovedAndNothingElse) {
+    const fs::path folder = dir_.Path();
+    const fs::path nested = folder / "key" / "deeper";
+    fs::create_directories(nested);
+    // What killed transfers left behind.
+    std::ofstream(folder / ".space.glb.0123456789abcdef.part") << "stale";
+    std::ofstream(nested / ".video.mp4.fedcba9876543210.part") << "stale";
+    // Files that only look alike.
+    const std::vector<std::string> others = {
+        ".keep",
+        "space.glb",
+        ".space.glb.part",
+        "space.glb.0123456789abcdef.part",   // not hidden
+        ".space.glb.0123456789ABCDEF.part",  // upper-case digits
+        ".space.glb.0123456789abcde.part",   // one digit short
+        ".space.glb.0123456789abcdef.part.bak",
+        "..0123456789abcdef.part",  // no name
+    };
+    for (const std::string& name : others)
+        std::ofstream(folder / name) << "keep";
+    // Links are neither removed nor followed.
+    const TempDir elsewhere;
+    const fs::path target = elsewhere.Path() / ".target.0123456789abcdef.part";
+    std::ofstream(target) << "keep";
+    fs::create_symlink(target, folder / ".link.0123456789abcdef.part");
+    fs::create_directory_symlink(elsewhere.Path(), folder / "linked");
+
+    auto running = WebRequest::GetFile(server_.Url("/slow"), folder / "slow.bin");
+    running->Send();
+    ASSERT_TRUE(PumpUntil([&] { return running->DownloadedBytes() > 0; }));
+    const auto runningPart = [&] {
+        for (const std::string& name : Entries(folder)) {
+            if (name.starts_with(".slow.bin."))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(runningPart());
+
+    // The folder spelt otherwise than the running request's destination.
+    EXPECT_EQ(WebRequest::RemoveStalePartFiles(folder / "key" / "..", false), 1U);
+    EXPECT_TRUE(fs::exists(nested / ".video.mp4.fedcba9876543210.part"));
+    EXPECT_EQ(WebRequest::RemoveStalePartFiles(folder, true), 1U);
+    EXPECT_TRUE(fs::is_empty(nested));
+    for (const std::string& name : others)
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_symlink(folder / ".link.0123456789abcdef.part"));
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_TRUE(runningPart());
+
+    ASSERT_TRUE(Finish(running));
+    EXPECT_EQ(running->Result(), WebRequestResult::Success) << running->Error();
+    EXPECT_EQ(ReadAll(folder / "slow.bin"), server_.Slow());
+    EXPECT_FALSE(runningPart());
+    EXPECT_EQ(WebRequest::RemoveStalePartFiles(dir_.Path() / "missing", true), 0U);
 }
 
 TEST_F(WebRequestTest, UnwritableDestinationIsADataProcessingError) {
