@@ -12,9 +12,9 @@ class ArchiveTemplate;
 class ContentArchive;
 
 // An asynchronous request for an archive's templates (LoadAssetAsync, LoadAllAssetsAsync) or
-// textures (LoadAllTexturesAsync). The work (decoding images, building meshes and materials) is
-// spread over frames. When done, the results are filled; a template that is not in the archive
-// gives an empty result and an error text.
+// textures (LoadAllTexturesAsync). Images decode on worker threads while the frames go on; the
+// rest of the work (building meshes and materials) is spread over frames. When done, the results
+// are filled; a template that is not in the archive gives an empty result and an error text.
 class ArchiveAssetLoad : public ArchiveOperation {
 public:
     // The first template asked for, or null.

@@ -1,6 +1,7 @@
 #include "engine/archive/ArchiveData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "engine/archive/ArchiveTemplate.h"
@@ -12,6 +13,7 @@
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/WorkerPool.h"
 
 namespace engine::archive_detail {
 namespace {
@@ -68,26 +70,67 @@ std::span<const std::uint8_t> ArchiveData::ImageBytes(int index, std::string* er
     return std::span<const std::uint8_t>(data).subspan(view.byteOffset, view.byteLength);
 }
 
+void ArchiveData::StartDecode(int index) {
+    if (!InRange(index, textures_))
+        return;
+    TextureEntry& entry = textures_[static_cast<std::size_t>(index)];
+    if (entry.texture || entry.failed || entry.decoding.valid())
+        return;
+    std::string error;
+    const std::span<const std::uint8_t> bytes = ImageBytes(index, &error);
+    if (!error.empty()) {
+        // Reported when the texture is asked for, as a failed decode is.
+        std::promise<DecodedImage> unreadable;
+        unreadable.set_value({std::nullopt, std::move(error)});
+        entry.decoding = unreadable.get_future();
+        return;
+    }
+    entry.decoding =
+        WorkerPool::Shared().Submit([encoded = std::vector<std::uint8_t>(bytes.begin(), bytes.end())] {
+            DecodedImage decoded;
+            decoded.texture = ImageDecoder::Decode(encoded, &decoded.error);
+            return decoded;
+        });
+}
+
+void ArchiveData::StartAllDecodes() {
+    for (std::size_t i = 0; i < textures_.size(); ++i)
+        StartDecode(static_cast<int>(i));
+}
+
+std::size_t ArchiveData::DecodesDone(const std::vector<int>& images) {
+    std::size_t done = 0;
+    for (const int image : images) {
+        StartDecode(image);
+        if (!InRange(image, textures_)) {
+            ++done;
+            continue;
+        }
+        const TextureEntry& entry = textures_[static_cast<std::size_t>(image)];
+        if (!entry.decoding.valid() ||
+            entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            ++done;
+    }
+    return done;
+}
+
 TexturePtr ArchiveData::ImageTexture(int index) {
     if (!InRange(index, textures_))
         return nullptr;
     TextureEntry& entry = textures_[static_cast<std::size_t>(index)];
     if (entry.texture || entry.failed)
         return entry.texture;
+    StartDecode(index);
+    DecodedImage decoded = entry.decoding.get();
     const tinygltf::Image& image = glb_->model.images[static_cast<std::size_t>(index)];
-    std::string error;
-    const std::span<const std::uint8_t> bytes = ImageBytes(index, &error);
-    std::optional<Texture> decoded;
-    if (error.empty())
-        decoded = ImageDecoder::Decode(bytes, &error);
-    if (!decoded) {
+    if (!decoded.texture) {
         entry.failed = true;
         Log::Warning(name_ + ": image " + std::to_string(index) + " \"" + image.name +
-                     "\" left out: " + error);
+                     "\" left out: " + decoded.error);
         return nullptr;
     }
-    decoded->name = image.name;
-    entry.texture = std::make_shared<Texture>(std::move(*decoded));
+    decoded.texture->name = image.name;
+    entry.texture = std::make_shared<Texture>(std::move(*decoded.texture));
     return entry.texture;
 }
 
@@ -132,7 +175,7 @@ std::vector<int> ArchiveData::Subtree(int root) const {
     return nodes;
 }
 
-std::vector<ArchiveData::Work> ArchiveData::PreparationOf(const ArchiveTemplate& root) {
+ArchiveData::Preparation ArchiveData::PreparationOf(const ArchiveTemplate& root) {
     const tinygltf::Model& model = glb_->model;
     std::set<int> meshes;
     for (const int node : Subtree(root.node_)) {
@@ -154,23 +197,24 @@ std::vector<ArchiveData::Work> ArchiveData::PreparationOf(const ArchiveTemplate&
         }
     }
 
-    // Images first: they are the slow part, and the materials that follow only look them up.
-    std::vector<Work> work;
+    // Images first: the materials that follow only look them up.
+    Preparation preparation;
     for (const int image : images) {
         if (InRange(image, textures_) && !textures_[static_cast<std::size_t>(image)].texture &&
             !textures_[static_cast<std::size_t>(image)].failed) {
-            work.emplace_back([image](ArchiveData& data) { data.ImageTexture(image); });
+            preparation.images.push_back(image);
+            preparation.work.emplace_back([image](ArchiveData& data) { data.ImageTexture(image); });
         }
     }
     for (const int material : materials) {
         if (!materials_[static_cast<std::size_t>(material)])
-            work.emplace_back([material](ArchiveData& data) { data.MaterialAt(material); });
+            preparation.work.emplace_back([material](ArchiveData& data) { data.MaterialAt(material); });
     }
     for (const int mesh : meshes) {
         if (!meshes_[static_cast<std::size_t>(mesh)].built)
-            work.emplace_back([mesh](ArchiveData& data) { data.MeshAt(mesh); });
+            preparation.work.emplace_back([mesh](ArchiveData& data) { data.MeshAt(mesh); });
     }
-    return work;
+    return preparation;
 }
 
 void ArchiveData::Fill(int index, SceneObject& object) {

@@ -1,5 +1,8 @@
 #include "engine/archive/ArchiveOperation.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 
@@ -17,8 +20,8 @@ Task StepEachFrame(std::function<bool()> step) {
 
 void RunEachFrame(std::function<bool()> step) {
     if (!TaskScheduler::Current()) {
-        while (!step()) {
-        }
+        while (!step())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return;
     }
     StepEachFrame(std::move(step));

@@ -37,7 +37,8 @@ private:
 namespace archive_detail {
 
 // Runs `step` once a frame, from the frame after this call on, until it returns true. Without a
-// running frame loop (tools, fuzzing) the steps run back to back before this returns.
+// running frame loop (tools, fuzzing) the steps run before this returns, a millisecond apart,
+// since they may be waiting on worker threads.
 void RunEachFrame(std::function<bool()> step);
 
 }  // namespace archive_detail

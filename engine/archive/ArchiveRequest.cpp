@@ -145,6 +145,7 @@ void ArchiveRequest::Fail(WebRequestResult result, std::string error) {
 }
 
 void ArchiveRequest::Succeed(std::shared_ptr<ContentArchive> archive) {
+    archive->StartDecodingImages();
     archive_ = std::move(archive);
     result_ = WebRequestResult::Success;
     stage_ = Stage::Done;

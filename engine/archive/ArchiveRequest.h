@@ -18,6 +18,7 @@ class ContentArchive;
 //   transfer (a cached file that no longer opens is removed and fetched again);
 // - otherwise the address is downloaded straight into the cache (through a temporary name,
 //   renamed into place only when the whole reply arrived with a success status) and opened.
+// An opened archive's images start decoding on the worker pool at once (see ContentArchive).
 // A failed, aborted or unreadable download leaves nothing in the cache, not even the folders it
 // made. Needs the frame loop (tasks) and the web pump. Main thread only.
 class ArchiveRequest : public std::enable_shared_from_this<ArchiveRequest> {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <system_error>
 
 #include "engine/archive/ArchiveAssetLoad.h"
@@ -48,6 +49,20 @@ bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
         return false;
     }
     return true;
+}
+
+// Readies templates at once: their images decode side by side on the worker pool while the
+// work takes each up in turn.
+void PrepareNow(ArchiveData& data, const std::vector<std::shared_ptr<ArchiveTemplate>>& templates) {
+    std::vector<ArchiveData::Work> work;
+    for (const auto& entry : templates) {
+        ArchiveData::Preparation preparation = data.PreparationOf(*entry);
+        for (const int image : preparation.images)
+            data.StartDecode(image);
+        std::move(preparation.work.begin(), preparation.work.end(), std::back_inserter(work));
+    }
+    for (const ArchiveData::Work& piece : work)
+        piece(data);
 }
 
 // An archive fetched from an address is named after it without the query, which may carry
@@ -94,6 +109,8 @@ std::shared_ptr<ArchiveLoad> ContentArchive::LoadFromFileAsync(std::filesystem::
         if (const auto load = weak.lock()) {
             std::string error;
             std::shared_ptr<ContentArchive> archive = LoadFromFile(path, &error);
+            if (archive)
+                archive->StartDecodingImages();
             load->Complete(std::move(archive), std::move(error));
         }
         return true;
@@ -109,6 +126,8 @@ std::shared_ptr<ArchiveLoad> ContentArchive::LoadFromMemoryAsync(std::vector<std
             if (const auto load = weak.lock()) {
                 std::string error;
                 std::shared_ptr<ContentArchive> archive = LoadFromMemory(bytes, name, &error);
+                if (archive)
+                    archive->StartDecodingImages();
                 load->Complete(std::move(archive), std::move(error));
             }
             return true;
@@ -145,6 +164,8 @@ std::shared_ptr<ArchiveLoad> ContentArchive::LoadFromWebRequestAsync(
                 LoadFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()),
                                NameOf(*request), &error);
         }
+        if (archive)
+            archive->StartDecodingImages();
         load->Complete(std::move(archive), std::move(error));
         return true;
     });
@@ -170,8 +191,7 @@ std::shared_ptr<ArchiveTemplate> ContentArchive::LoadAsset(std::string_view name
         return nullptr;
     for (const auto& entry : data_->templates()) {
         if (entry->name() == name) {
-            for (const ArchiveData::Work& work : data_->PreparationOf(*entry))
-                work(*data_);
+            PrepareNow(*data_, {entry});
             return entry;
         }
     }
@@ -181,15 +201,14 @@ std::shared_ptr<ArchiveTemplate> ContentArchive::LoadAsset(std::string_view name
 std::vector<std::shared_ptr<ArchiveTemplate>> ContentArchive::LoadAllAssets() {
     if (!data_)
         return {};
-    for (const auto& entry : data_->templates()) {
-        for (const ArchiveData::Work& work : data_->PreparationOf(*entry))
-            work(*data_);
-    }
+    PrepareNow(*data_, data_->templates());
     return data_->templates();
 }
 
 std::vector<TexturePtr> ContentArchive::LoadAllTextures() {
     std::vector<TexturePtr> textures;
+    if (data_)
+        data_->StartAllDecodes();
     for (std::size_t i = 0; data_ && i < data_->imageCount(); ++i) {
         if (TexturePtr texture = data_->ImageTexture(static_cast<int>(i)))
             textures.push_back(std::move(texture));
@@ -209,13 +228,15 @@ std::shared_ptr<ArchiveAssetLoad> ContentArchive::LoadAllAssetsAsync() {
     return Prepare(data_ ? data_->templates() : std::vector<std::shared_ptr<ArchiveTemplate>>{}, "");
 }
 
-// Spreads the work of readying the templates over frames; with no templates it only reports
-// `error` (or the unloaded archive) in the next frame.
+// Starts the templates' image decodes, waits for them over frames, then spreads the rest of the
+// work over frames; with no templates it only reports `error` (or the unloaded archive) in the
+// next frame.
 std::shared_ptr<ArchiveAssetLoad> ContentArchive::Prepare(
     std::vector<std::shared_ptr<ArchiveTemplate>> templates, std::string error) {
     auto load = std::make_shared<ArchiveAssetLoad>();
     struct State {
         std::vector<std::shared_ptr<ArchiveTemplate>> templates;
+        std::vector<int> images;
         std::vector<ArchiveData::Work> work;
         std::size_t next = 0;
         std::string error;
@@ -224,8 +245,11 @@ std::shared_ptr<ArchiveAssetLoad> ContentArchive::Prepare(
     state->error = data_ ? std::move(error) : name_ + ": the archive was unloaded";
     if (data_) {
         for (const auto& entry : templates) {
-            std::vector<ArchiveData::Work> work = data_->PreparationOf(*entry);
-            std::move(work.begin(), work.end(), std::back_inserter(state->work));
+            ArchiveData::Preparation preparation = data_->PreparationOf(*entry);
+            for (const int image : preparation.images)
+                data_->StartDecode(image);
+            state->images.insert(state->images.end(), preparation.images.begin(), preparation.images.end());
+            std::move(preparation.work.begin(), preparation.work.end(), std::back_inserter(state->work));
         }
         state->templates = std::move(templates);
     }
@@ -239,6 +263,12 @@ std::shared_ptr<ArchiveAssetLoad> ContentArchive::Prepare(
             load->Finish(state->error.empty() ? name + ": the archive was unloaded" : state->error);
             return true;
         }
+        const float total = static_cast<float>(state->images.size() + state->work.size());
+        const std::size_t decoded = data->DecodesDone(state->images);
+        if (decoded < state->images.size()) {
+            load->SetProgress(static_cast<float>(decoded) / total);
+            return false;
+        }
         const auto start = std::chrono::steady_clock::now();
         while (state->next < state->work.size()) {
             state->work[state->next++](*data);
@@ -246,7 +276,7 @@ std::shared_ptr<ArchiveAssetLoad> ContentArchive::Prepare(
                 break;
         }
         if (state->next < state->work.size()) {
-            load->SetProgress(static_cast<float>(state->next) / static_cast<float>(state->work.size()));
+            load->SetProgress(static_cast<float>(decoded + state->next) / total);
             return false;
         }
         load->assets_ = std::move(state->templates);
@@ -258,9 +288,13 @@ std::shared_ptr<ArchiveAssetLoad> ContentArchive::Prepare(
 
 std::shared_ptr<ArchiveAssetLoad> ContentArchive::LoadAllTexturesAsync() {
     auto load = std::make_shared<ArchiveAssetLoad>();
+    std::vector<int> images(data_ ? data_->imageCount() : 0);
+    std::iota(images.begin(), images.end(), 0);
+    if (data_)
+        data_->StartAllDecodes();
     archive_detail::RunEachFrame([weak = std::weak_ptr<ArchiveAssetLoad>(load),
-                                  archive = std::weak_ptr<ArchiveData>(data_), next = std::size_t{0},
-                                  name = name_]() mutable {
+                                  archive = std::weak_ptr<ArchiveData>(data_), images = std::move(images),
+                                  name = name_] {
         const auto load = weak.lock();
         if (!load)
             return true;
@@ -269,20 +303,24 @@ std::shared_ptr<ArchiveAssetLoad> ContentArchive::LoadAllTexturesAsync() {
             load->Finish(name + ": the archive was unloaded");
             return true;
         }
-        const auto start = std::chrono::steady_clock::now();
-        while (next < data->imageCount() && std::chrono::steady_clock::now() - start <= kFrameBudget) {
-            if (TexturePtr texture = data->ImageTexture(static_cast<int>(next)))
-                load->textures_.push_back(std::move(texture));
-            ++next;
-        }
-        if (next < data->imageCount()) {
-            load->SetProgress(static_cast<float>(next) / static_cast<float>(data->imageCount()));
+        const std::size_t decoded = data->DecodesDone(images);
+        if (decoded < images.size()) {
+            load->SetProgress(static_cast<float>(decoded) / static_cast<float>(images.size()));
             return false;
+        }
+        for (const int image : images) {
+            if (TexturePtr texture = data->ImageTexture(image))
+                load->textures_.push_back(std::move(texture));
         }
         load->Finish("");
         return true;
     });
     return load;
+}
+
+void ContentArchive::StartDecodingImages() {
+    if (data_)
+        data_->StartAllDecodes();
 }
 
 void ContentArchive::Unload(bool unloadAllLoadedObjects) {

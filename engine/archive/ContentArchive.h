@@ -35,9 +35,12 @@ class ArchiveData;
 // emissive factor to "_EmissionColor", emissive texture to "_EmissionMap"; alpha mode BLEND puts
 // the material in the transparent render queue.
 //
-// Opening parses the file in one step; images stay encoded until a texture is asked for. Content
-// that is broken in one place (a mesh, an image, a clip) is logged and left out; only a file that
-// is not a readable archive fails to open. Main thread only.
+// Opening parses the file in one step. Images decode on the worker pool (WorkerPool::Shared),
+// several at once: an asynchronous opening starts every image's decode as soon as the file is
+// parsed, and the asynchronous requests wait for the decodes they need over frames; otherwise an
+// image stays encoded until a texture is asked for, and the synchronous calls wait for the
+// decodes they start. Content that is broken in one place (a mesh, an image, a clip) is logged
+// and left out; only a file that is not a readable archive fails to open. Main thread only.
 class ContentArchive {
 public:
     // Opening at once, for tools and tests: the archive, or null with *error set.
@@ -92,7 +95,11 @@ public:
     static void ReleaseUnusedAssets();
 
 private:
+    friend class ArchiveRequest;
+
     ContentArchive(std::string name, std::shared_ptr<archive_detail::ArchiveData> data);
+    // What an asynchronous opening does once the file is parsed.
+    void StartDecodingImages();
     std::shared_ptr<ArchiveAssetLoad> Prepare(std::vector<std::shared_ptr<ArchiveTemplate>> templates,
                                               std::string error);
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/json/Json.h"
+
 namespace engine::archive_detail {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr std::size_t kHeaderSize = 12;
 constexpr std::size_t kChunkHeaderSize = 8;
 // glTF itself nests a handful of levels; the rest is room for extras. tinygltf converts extras
 // recursively, so the limit keeps hostile nesting from exhausting the stack.
-constexpr int kMaxJsonNesting = 128;
+constexpr std::size_t kMaxJsonNesting = 128;
 
 std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
     const std::uint8_t* p = bytes.data() + offset;
@@ -56,30 +58,6 @@ std::size_t CheckContainer(std::span<const std::uint8_t> bytes, std::string* err
             return Broken(error, "broken binary chunk");
     }
     return length;
-}
-
-bool NestingWithin(std::string_view json, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : json) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
 }
 
 // Embedded images stay encoded: those in buffer views are read (with bounds checks) when a
@@ -168,7 +146,7 @@ std::unique_ptr<GlbModel> ReadGlb(std::span<const std::uint8_t> bytes, std::stri
         return nullptr;
     const std::string_view json(reinterpret_cast<const char*>(bytes.data()) + kHeaderSize + kChunkHeaderSize,
                                 ReadU32(bytes, 12));
-    if (!NestingWithin(json, kMaxJsonNesting)) {
+    if (!engine::json::WithinNestingLimit(json, kMaxJsonNesting)) {
         Fail(error, "the JSON chunk nests too deeply");
         return nullptr;
     }

@@ -4,12 +4,7 @@
 
 namespace engine::json {
 
-namespace {
-
-// Whether no array or object in the text lies deeper than kMaxNesting. Brackets inside strings do
-// not count. Copying and writing a document recurse once a level, so a reply nested thousands
-// deep would overflow the stack; the scan runs before the parser builds anything.
-bool WithinNestingLimit(std::string_view text) {
+bool WithinNestingLimit(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -22,7 +17,7 @@ bool WithinNestingLimit(std::string_view text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting)
+            if (++depth > limit)
                 return false;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
@@ -30,8 +25,6 @@ bool WithinNestingLimit(std::string_view text) {
     }
     return true;
 }
-
-}  // namespace
 
 Json ParseDocument(std::string_view text) {
     if (!WithinNestingLimit(text))

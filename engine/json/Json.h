@@ -16,6 +16,11 @@ namespace engine::json {
 // The deepest nesting of arrays and objects ParseDocument accepts.
 inline constexpr std::size_t kMaxNesting = 128;
 
+// Whether no array or object in the JSON text lies deeper than `limit`; brackets inside strings do
+// not count. Copying and writing a document (and tinygltf's reading of extras) recurse once a
+// level, so text nested thousands deep would overflow the stack: this scan runs before any parse.
+bool WithinNestingLimit(std::string_view text, std::size_t limit = kMaxNesting);
+
 // The document in the text; a discarded value (is_discarded()) when the text is not JSON or nests
 // arrays and objects deeper than kMaxNesting. Every text from outside the process is parsed here.
 Json ParseDocument(std::string_view text);

@@ -1,10 +1,12 @@
-// Feeds arbitrary text to the JSON reader, the reply records' reader and the JSON clean-up: none
-// may crash, leak or throw, whatever the input.
+// Feeds arbitrary text to the JSON reader, the reply records' reader, the reply checks, the space
+// reply reader and the JSON clean-up: none may crash, leak or throw, whatever the input.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "content_loading/records/SpaceAssetData.h"
+#include "content_loading/replies/ReplyCheck.h"
+#include "content_loading/replies/SpaceReplyReader.h"
 #include "core/extensions/CustomExtensions.h"
 #include "core/records/ContactRespnse.h"
 #include "core/records/Project.h"
@@ -36,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseAndWrite<velmora::ProjectSectionVideoRespnse>(text);
     ParseAndWrite<velmora::ProjectSectionGalleryRespnse>(text);
     ParseAndWrite<velmora::SectionObjectResponse>(text);
-    ParseAndWrite<velmora::SpaceResponseData>(velmora::CustomExtensions::SanitizeJson(text));
+    if (const auto spaces = velmora::SpaceReplyReader::Read(text))
+        (void)engine::json::ToString(*spaces);
+    (void)velmora::ReplyChecks::Project(1)(text);
+    (void)velmora::ReplyChecks::Envelope<velmora::UserProjects>()(text);
+    (void)velmora::CustomExtensions::SanitizeJson(text);
     return 0;
 }

@@ -318,11 +318,33 @@ void ContentService::HandleMedia(const char* endpointDir, const httplib::Request
              response);
         return;
     }
+    // Size suffixes such as "?w=128" or "?h=180" are accepted; the file is served at its own size.
+    if (request.method == "HEAD") {
+        SendSize(file.path, response);
+        return;
+    }
     std::ifstream in(file.path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    // Size suffixes such as "?w=128" or "?h=180" are accepted; the file is served at its own size.
     Send({200, bytes.str(), ContentTypeOf(file.path)}, response);
+}
+
+// A size check is answered from the file's size: its body is never read. The server announces the
+// provider's length and, for HEAD, never asks it for bytes.
+void ContentService::SendSize(const std::filesystem::path& path, httplib::Response& response) const {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Send(Error(404, "No such media file"), response);
+        return;
+    }
+    if (size == 0) {
+        Send({200, "", ContentTypeOf(path)}, response);
+        return;
+    }
+    response.status = 200;
+    response.set_content_provider(static_cast<std::size_t>(size), ContentTypeOf(path),
+                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
 
 std::optional<ApiReply> ContentService::RequireUser(const ApiCall& call, int* userId) const {

@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -60,6 +61,7 @@ private:
     void HandleApi(const httplib::Request& request, httplib::Response& response);
     void HandleMedia(const char* endpointDir, const httplib::Request& request, httplib::Response& response);
     void Send(const ApiReply& reply, httplib::Response& response) const;
+    void SendSize(const std::filesystem::path& path, httplib::Response& response) const;
     std::string ExpandMarkers(std::string text) const;
 
     // Access rules (see the table in ContentService.cpp).

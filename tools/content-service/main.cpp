@@ -1,13 +1,32 @@
-// velmora-content-service --root DIR --port N [fault flags]: serves the sample content on 127.0.0.1.
-// The first line on stdout is "listening on 127.0.0.1:PORT"; SIGTERM or SIGINT stops it.
+// velmora-content-service --root DIR --port N [fault flags] [--exit-with-parent PID]: serves the
+// sample content on 127.0.0.1. The first line on stdout is "listening on 127.0.0.1:PORT"; SIGTERM
+// or SIGINT stops it, and so does the end of process PID when it started the service.
 #include "tools/content-service/ContentCatalog.h"
 #include "tools/content-service/ContentService.h"
 #include "tools/content-service/ServiceOptions.h"
 
 #include <pthread.h>
+#include <unistd.h>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <thread>
+
+namespace {
+
+// Stops the service (through the signal thread) once `parent` is no longer its parent, which is
+// also true at once when the parent ended before the service got here. Polled, because
+// PR_SET_PDEATHSIG fires when the thread that started the service ends, not its process.
+void StopWithParent(pid_t parent) {
+    std::thread([parent] {
+        while (getppid() == parent) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        kill(getpid(), SIGTERM);
+    }).detach();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -42,6 +61,9 @@ int main(int argc, char** argv) {
         sigwait(&stopSignals, &signal);
         service.Stop();
     });
+    if (options->exitWithParent > 0) {
+        StopWithParent(options->exitWithParent);
+    }
     const bool served = service.Listen();
     if (!served) {
         // Listen failed on its own: release the waiting thread.

@@ -1,6 +1,8 @@
 #include "tools/sample-generator/Artwork.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace velmora::sample {
@@ -13,6 +15,30 @@ constexpr Rgb kPalette[] = {{46, 117, 182}, {231, 111, 81}, {42, 157, 143}, {233
 Rgb PaletteColour(int index) {
     constexpr int kCount = static_cast<int>(std::size(kPalette));
     return kPalette[((index % kCount) + kCount) % kCount];
+}
+
+std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
+    std::uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+// Value noise in [0, 1]: hashed lattice values blended smoothly between the lattice points.
+double SmoothNoise(double x, double y, int seed) {
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const auto at = [seed](int px, int py) {
+        return (Hash(static_cast<std::uint32_t>(px), static_cast<std::uint32_t>(py),
+                     static_cast<std::uint32_t>(seed)) &
+                0xFFFF) /
+               65535.0;
+    };
+    const auto ease = [](double t) { return t * t * (3.0 - 2.0 * t); };
+    const double fx = ease(x - x0);
+    const double fy = ease(y - y0);
+    const double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
+    const double bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
+    return top + (bottom - top) * fy;
 }
 
 }  // namespace
@@ -125,6 +151,29 @@ Canvas VideoFrame(int seed, int frame, int width, int height) {
     const int x = static_cast<int>((0.5 + 0.4 * std::sin(t)) * width);
     const int y = static_cast<int>((0.5 + 0.3 * std::cos(t * 1.3)) * height);
     canvas.FillCircle(x, y, height / 8, PaletteColour(seed + 5));
+    return canvas;
+}
+
+Canvas AerialView(int seed, int size) {
+    Canvas canvas(size, size, {0, 0, 0});
+    const double scale = 8.0 / size;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double height = 0.6 * SmoothNoise(x * scale, y * scale, seed) +
+                                  0.4 * SmoothNoise(x * scale * 4, y * scale * 4, seed + 1);
+            Rgb colour = height < 0.4   ? Mix({30, 70, 140}, {70, 130, 180}, height / 0.4)
+                         : height < 0.7 ? Mix({90, 150, 70}, {160, 150, 90}, (height - 0.4) / 0.3)
+                                        : Mix({140, 130, 120}, {240, 240, 240}, (height - 0.7) / 0.3);
+            if (x % 256 < 6 || y % 256 < 6) {
+                colour = {200, 200, 200};
+            }
+            const int grain = static_cast<int>(Hash(x, y, seed + 99) % 3) - 1;
+            const auto channel = [grain](std::uint8_t value) {
+                return static_cast<std::uint8_t>(std::clamp(value + grain, 0, 255));
+            };
+            canvas.SetPixel(x, y, {channel(colour.r), channel(colour.g), channel(colour.b)});
+        }
+    }
     return canvas;
 }
 

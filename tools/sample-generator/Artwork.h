@@ -14,5 +14,8 @@ Canvas Picture(int seed, int width, int height);          // a flat picture: sky
 Canvas Portrait(int seed, int size);                      // a head-and-shoulders silhouette
 Canvas Slide(int seed, int width, int height);            // a slide: title bar and bullet blocks
 Canvas VideoFrame(int seed, int frame, int width, int height);  // a moving ball over a picture
+// An aerial view: terrain coloured by height, a street grid and a fine grain, so that even a large
+// one does not compress to almost nothing.
+Canvas AerialView(int seed, int size);
 
 }  // namespace velmora::sample

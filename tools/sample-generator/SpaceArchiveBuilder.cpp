@@ -3,6 +3,9 @@
 #include "tools/sample-generator/Artwork.h"
 #include "tools/sample-generator/SampleIds.h"
 
+#include <future>
+#include <vector>
+
 namespace velmora::sample {
 
 namespace {
@@ -18,6 +21,18 @@ int JpegTexture(GlbWriter& writer, const std::string& name, const Canvas& canvas
 int PngTexture(GlbWriter& writer, const std::string& name, const Canvas& canvas) {
     return writer.AddTexture(name, canvas.EncodePng(), "image/png");
 }
+
+struct LargePicture {
+    int size;
+    bool png;
+};
+
+// About 80 MB in all; a 4096-pixel PNG takes the longest to decode.
+constexpr LargePicture kLargePictures[] = {
+    {4096, true},  {4096, true},  {4096, true},  {4096, false}, {4096, false}, {4096, false},
+    {2048, true},  {2048, true},  {2048, true},  {2048, false}, {2048, false}, {2048, false},
+    {2048, false}, {2048, false}, {2048, false}, {2048, false}, {2048, false}, {2048, false},
+};
 
 }  // namespace
 
@@ -192,6 +207,36 @@ GlbWriter SpaceArchiveBuilder::CatalogueObject(const std::string& name, bool lam
     body.position = {0, lamp ? 0.25 : 0.45, 0};
     body.scale = lamp ? Vec3{0.15, 0.5, 0.15} : Vec3{0.8, 0.9, 0.8};
     writer.AddNode(name + "_Body", root, body, writer.BoxMesh(wood));
+    return writer;
+}
+
+GlbWriter SpaceArchiveBuilder::LargeSpace() {
+    // Drawing and encoding take seconds a picture: each has its own thread.
+    std::vector<std::future<std::vector<std::uint8_t>>> encoded;
+    for (std::size_t i = 0; i < std::size(kLargePictures); ++i) {
+        encoded.push_back(std::async(std::launch::async, [i] {
+            const LargePicture& picture = kLargePictures[i];
+            const Canvas canvas = AerialView(static_cast<int>(i), picture.size);
+            return picture.png ? canvas.EncodePng() : canvas.EncodeJpeg(85);
+        }));
+    }
+    GlbWriter writer;
+    std::vector<int> materials;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        const std::string name = "Aerial" + std::to_string(i + 1);
+        const int texture =
+            writer.AddTexture(name, encoded[i].get(), kLargePictures[i].png ? "image/png" : "image/jpeg");
+        materials.push_back(writer.AddMaterial(name, texture, {1, 1, 1, 1}));
+    }
+    for (const char* model : {"Dollhouse", "Realscale"}) {
+        const int root = writer.AddNode(model, -1);
+        for (std::size_t i = 0; i < materials.size(); ++i) {
+            Pose pose;
+            pose.position = {static_cast<double>(i % 6) * 2.0, static_cast<double>(i / 6) * 2.0, 0};
+            pose.scale = {1.9, 1.9, 0.05};
+            writer.AddNode("Panel" + std::to_string(i + 1), root, pose, writer.BoxMesh(materials[i]));
+        }
+    }
     return writer;
 }
 

@@ -17,6 +17,9 @@ public:
     static GlbWriter MeetingPod();
     // A catalogue object's archive: one root node with a mesh.
     static GlbWriter CatalogueObject(const std::string& name, bool lamp);
+    // The benchmarks' large space (about 80 MB): "Dollhouse" and "Realscale", each a wall of panels
+    // that show the same 18 pictures of 2048 and 4096 pixels square, PNG and JPEG.
+    static GlbWriter LargeSpace();
 
 private:
     explicit SpaceArchiveBuilder(GlbWriter& writer);

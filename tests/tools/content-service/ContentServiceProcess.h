@@ -1,6 +1,7 @@
 #pragma once
 
-// Starts velmora-content-service on a free loopback port for a test and stops it again.
+// Starts velmora-content-service on a free loopback port for a test and stops it again. The service
+// is told to end with the process that started it, so a test that dies leaves no server behind.
 // Link the CMake target velmora_content_service_fixture to get the default binary and sample paths.
 
 #include <poll.h>
@@ -35,7 +36,8 @@ public:
 
     ContentServiceProcess(const std::string& binary, const std::string& root,
                           std::vector<std::string> extraArgs) {
-        std::vector<std::string> args = {binary, "--root", root, "--port", "0"};
+        std::vector<std::string> args = {binary, "--root", root, "--port", "0",
+                                         "--exit-with-parent", std::to_string(getpid())};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         Start(args);
     }
@@ -51,6 +53,9 @@ public:
     }
     int Port() const {
         return port_;
+    }
+    pid_t Pid() const {
+        return pid_;
     }
     // "http://127.0.0.1:PORT", and the three base addresses the client is configured with.
     std::string BaseUrl() const {

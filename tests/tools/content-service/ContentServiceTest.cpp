@@ -5,9 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -508,6 +512,53 @@ TEST_F(ContentServiceTest, PrivateSessionsKnowTheirOwnIds) {
     EXPECT_EQ(missing->status, 400);
 }
 
+// ---- Size checks of large files: a server of their own --------------------------------------
+
+// What the process has read so far, files and sockets alike ("rchar" of /proc/PID/io).
+std::uint64_t BytesReadBy(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    ADD_FAILURE() << "no read count for process " << pid;
+    return 0;
+}
+
+TEST(ContentServiceSizeCheck, ReadsNothingOfTheFile) {
+    // A copy of the sample's records beside one large file (sparse, so it costs no disk).
+    test_support::TempFolder root;
+    std::filesystem::copy(ContentServiceProcess::DefaultRoot() + "/service", root.path() / "service",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(root.path() / "storage");
+    constexpr std::uintmax_t kSize = 32u * 1024 * 1024;
+    std::ofstream(root.path() / "storage/large.glb").close();
+    std::filesystem::resize_file(root.path() / "storage/large.glb", kSize);
+    ContentServiceProcess service(ContentServiceProcess::DefaultBinary(), root.path().string(), {});
+    ASSERT_TRUE(service.Started()) << service.Error();
+    auto client = ClientFor(service);
+
+    const std::uint64_t before = BytesReadBy(service.Pid());
+    const auto head = client->Head("/storage/large.glb");
+    const std::uint64_t read = BytesReadBy(service.Pid()) - before;
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(kSize));
+    EXPECT_EQ(head->get_header_value("Content-Type"), "model/gltf-binary");
+    EXPECT_TRUE(head->body.empty());
+    EXPECT_LT(read, 64u * 1024) << "the size check read " << read << " bytes";
+
+    const auto get = client->Get("/storage/large.glb");
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->body.size(), kSize);
+    const auto missing = client->Head("/storage/missing.glb");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+}
+
 // ---- Fault flags: each case runs its own server ------------------------------------------------
 
 TEST(ContentServiceFaults, FailPatternAnswers500ForMatchingPathsOnly) {
@@ -584,6 +635,51 @@ TEST(ContentServiceFaults, BadCommandLinesAndMissingContentStopTheService) {
     }
     ContentServiceProcess empty(ContentServiceProcess::DefaultBinary(), "/nonexistent-sample", {});
     EXPECT_FALSE(empty.Started());
+}
+
+// False once the process is gone, or is a zombie that its new parent has not reaped yet.
+bool IsRunning(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) {
+        return false;
+    }
+    const auto end = line.rfind(')');
+    return end != std::string::npos && end + 2 < line.size() && line[end + 2] != 'Z';
+}
+
+TEST(ContentServiceFaults, EndsWhenTheProcessThatStartedItIsKilled) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t starter = fork();
+    ASSERT_GE(starter, 0);
+    if (starter == 0) {
+        // A test process that dies without stopping its service.
+        close(pipeFds[0]);
+        ContentServiceProcess service;
+        const pid_t pid = service.Started() ? service.Pid() : -1;
+        if (write(pipeFds[1], &pid, sizeof pid) != sizeof pid) {
+            _exit(1);
+        }
+        pause();
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    pid_t pid = -1;
+    const bool told = read(pipeFds[0], &pid, sizeof pid) == sizeof pid;
+    close(pipeFds[0]);
+    kill(starter, SIGKILL);
+    waitpid(starter, nullptr, 0);
+    ASSERT_TRUE(told && pid > 0);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (IsRunning(pid) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(IsRunning(pid));
+    if (IsRunning(pid)) {
+        kill(pid, SIGKILL);
+    }
 }
 
 TEST(ContentServiceFaults, StopsCleanlyOnTerminate) {
