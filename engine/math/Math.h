@@ -35,6 +35,22 @@ inline Quaternion Euler(const Vector3& degrees) {
     return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
 }
 
+// The rotation whose +Z axis points along `forward` and whose +Y axis leans toward `up`. A zero
+// forward gives the identity; an up parallel to forward is replaced by another axis.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = kUp);
+
+// The shortest rotation that turns the direction `from` into `to`; the identity when either is zero.
+Quaternion FromToRotation(const Vector3& from, const Vector3& to);
+
+// The Euler angles (degrees, each in [0, 360)) that Euler() turns back into the rotation.
+Vector3 EulerAngles(const Quaternion& rotation);
+
+// An angle in degrees, wrapped to (-360, 360) and then clamped to [min, max].
+float ClampAngle(float angle, float min, float max);
+
+// A value that goes from 0 up to `length` and back down as t grows; 0 for a length of 0.
+float PingPong(float t, float length);
+
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }

@@ -60,6 +60,21 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3(worldToLocalMatrix() * Vector4(world, 1.0f));
 }
 
+Vector3 Transform::TransformVector(const Vector3& local) const {
+    return Vector3(localToWorldMatrix() * Vector4(local, 0.0f));
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& world) const {
+    return Vector3(worldToLocalMatrix() * Vector4(world, 0.0f));
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    if (glm::length(axis) < 1e-6f)
+        return;
+    const Quaternion turn = AngleAxis(degrees, axis);
+    SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
+}
+
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
     const Vector3 direction = worldTarget - position();
     if (glm::length(direction) < 1e-6f)

@@ -38,6 +38,22 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    // A world direction in this object's space, rotation only.
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
+    // A local vector (rotated and scaled, not moved) in world space, and back.
+    Vector3 TransformVector(const Vector3& local) const;
+    Vector3 InverseTransformVector(const Vector3& world) const;
+
+    // Euler angles in degrees, each read back in [0, 360).
+    Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+    Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+
+    // Moves the object by a translation given in its own axes (rotated, not scaled).
+    void Translate(const Vector3& ownTranslation) { SetPosition(position() + rotation() * ownTranslation); }
+    // Turns the object about a world axis through a world point, moving and rotating it.
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = kUp);
 
