@@ -15,7 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
-#include "stage/PlayspaceManager.h"
+#include "stage/playspace/PlayspaceManager.h"
 
 namespace velmora::app {
 

@@ -24,10 +24,10 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Hash128.h"
-#include "stage/DollhouseClickTeleport.h"
-#include "stage/InteractiveFloor.h"
-#include "stage/PlayspaceManager.h"
-#include "stage/TargetManager.h"
+#include "stage/meeples/DollhouseClickTeleport.h"
+#include "stage/interactables/InteractiveFloor.h"
+#include "stage/playspace/PlayspaceManager.h"
+#include "stage/interactables/TargetManager.h"
 #include "ui/UIManager.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include "core/state/VelmoraManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "stage/PlayspaceManager.h"
+#include "stage/playspace/PlayspaceManager.h"
 
 namespace velmora {
 namespace {

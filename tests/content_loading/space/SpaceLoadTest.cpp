@@ -9,8 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/storage/Hash128.h"
-#include "stage/DollhouseClickTeleport.h"
-#include "stage/InteractiveFloor.h"
+#include "stage/meeples/DollhouseClickTeleport.h"
+#include "stage/interactables/InteractiveFloor.h"
 #include "tests/content_loading/integration/LoaderScene.h"
 #include "tools/sample-generator/GlbWriter.h"
 

@@ -9,7 +9,7 @@
 #include "core/events/EventManager.h"
 #include "core/state/VelmoraManager.h"
 #include "engine/loop/Engine.h"
-#include "stage/PlayspaceManager.h"
+#include "stage/playspace/PlayspaceManager.h"
 
 namespace {
 
