@@ -99,8 +99,10 @@ int Application::Run() {
             last = now;
         }
         ++frame;
-        if (opener_ && opener_->Finished() && !options_.frames)
-            break;  // the project load has ended and was reported
+        // Headless, the run ends once the project load has ended and was reported; a window stays
+        // on the loaded space.
+        if (opener_ && opener_->Finished() && !options_.frames && !window_)
+            break;
     }
     SaveScreenshot();
     engine_.Quit();

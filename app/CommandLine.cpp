@@ -22,8 +22,8 @@ std::string CommandLine::Usage() {
            "  --frames N         run N frames, then exit\n"
            "  --data-dir DIR     keep settings, save file and cache under DIR\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG (with --frames N)\n"
-           "  --open-project ID  open project ID at start, print what it loaded; without\n"
-           "                     --frames N, exit once the load has ended\n"
+           "  --open-project ID  open project ID at start, print what it loaded; headless\n"
+           "                     and without --frames N, exit once the load has ended\n"
            "  --help             show this text\n";
 }
 
