@@ -44,6 +44,10 @@ Application::Application(const CommandLine& options) : options_(options) {
         opener_ = &BuildProjectOpener(engine_.scene(), *options_.openProject, std::cout);
 }
 
+Application::~Application() {
+    engine::AudioDevice::Use(nullptr);  // before the window shuts SDL down
+}
+
 // A window with the OpenGL renderer, or the null renderer when headless or when no window opens.
 void Application::OpenDisplay() {
     std::unique_ptr<engine::RenderBackend> backend;
@@ -68,14 +72,23 @@ void Application::OpenDisplay() {
     graphics_->Attach(engine_);
 }
 
-void Application::SaveScreenshot() {
-    if (options_.screenshot.empty())
-        return;
-    std::string error;
-    if (graphics_->SaveScreenshot(options_.screenshot, error))
-        engine::Log::Info("Screenshot written to " + options_.screenshot);
-    else
-        engine::Log::Warning("No screenshot written to " + options_.screenshot + ": " + error);
+bool Application::SaveScreenshot(const std::string& path, std::string& error) {
+    return graphics_->SaveScreenshot(path, error);
+}
+
+bool Application::PumpWindow() {
+    if (!window_)
+        return true;
+    window_->PumpEvents();
+    if (window_->closeRequested())
+        return false;
+    windowCursor_->Apply();
+    return true;
+}
+
+void Application::StepFrame() {
+    PumpWindow();
+    engine_.Step(kFrameSeconds);
 }
 
 int Application::Run() {
@@ -84,12 +97,8 @@ int Application::Run() {
     long frame = 0;
     auto last = std::chrono::steady_clock::now();
     while (!engine_.quitRequested() && !gStopRequested && (!options_.frames || frame < *options_.frames)) {
-        if (window_) {
-            window_->PumpEvents();
-            if (window_->closeRequested())
-                break;
-            windowCursor_->Apply();
-        }
+        if (!PumpWindow())
+            break;
         if (options_.frames) {
             engine_.Step(kFrameSeconds);  // scripted runs step a fixed clock
         } else {
@@ -104,7 +113,13 @@ int Application::Run() {
         if (opener_ && opener_->Finished() && !options_.frames && !window_)
             break;
     }
-    SaveScreenshot();
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        if (SaveScreenshot(options_.screenshot, error))
+            engine::Log::Info("Screenshot written to " + options_.screenshot);
+        else
+            engine::Log::Warning("No screenshot written to " + options_.screenshot + ": " + error);
+    }
     engine_.Quit();
     engine::AudioDevice::Use(nullptr);  // before the window shuts SDL down
     engine::Log::Info("Ran " + std::to_string(frame) + " frames");

@@ -13,15 +13,27 @@ namespace velmora::app {
 
 class ProjectOpener;
 
-// The running client: the engine with the assembled scene and the frame loop.
+// The running client: the engine with the assembled scene and the frame loop. Run() is the
+// client's loop; tests drive the same scene frame by frame with StepFrame().
 class Application {
 public:
     explicit Application(const CommandLine& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
     int Run();
+
+    // One frame on the fixed 60 Hz clock: window events first, then the engine's step.
+    void StepFrame();
+    engine::Engine& engine() { return engine_; }
+    bool HasWindow() const { return window_ != nullptr; }
+    // Writes the last drawn frame as a PNG; false (with the reason) without a window.
+    bool SaveScreenshot(const std::string& path, std::string& error);
 
 private:
     void OpenDisplay();
-    void SaveScreenshot();
+    // Window events; false once the window asked to close.
+    bool PumpWindow();
 
     CommandLine options_;
     engine::Engine engine_;
