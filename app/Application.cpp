@@ -10,6 +10,7 @@
 #include "app/SceneAssembly.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/gestures/Fingers.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderBackend.h"
@@ -38,6 +39,7 @@ Application::Application(const CommandLine& options) : options_(options) {
     engine_.AddHook(engine::FramePhase::BeforeUpdate, &engine::WebPump::Poll);
     OpenDisplay();
     engine::Input::Install(engine_);
+    engine::Fingers::Install(engine_);
     engine::Tween::Install(engine_);
     BuildCoreManagers(engine_.scene());
     if (options_.openProject)

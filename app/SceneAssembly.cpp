@@ -1,6 +1,9 @@
 #include "app/SceneAssembly.h"
 
+#include "app/AnchoringAssembly.h"
+#include "app/CameraRigAssembly.h"
 #include "app/ProjectOpener.h"
+#include "app/StageAssembly.h"
 #include "content_loading/download/DownloadManager.h"
 #include "content_loading/project/LoadManager.h"
 #include "content_loading/space/SpaceManager.h"
@@ -13,9 +16,13 @@
 #include "core/save/VelmoraData.h"
 #include "core/state/VelmoraManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
-#include "stage/playspace/PlayspaceManager.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "stage/anchoring/ARAnchorPlacementManager.h"
+#include "stage/camera/CameraManager.h"
 
 namespace velmora::app {
 
@@ -57,15 +64,21 @@ void BuildContentLoading(engine::Scene& scene, LoadManager& loadManager, Velmora
     engine::SceneObject& loaders = scene.CreateObject("ContentLoading");
     loaders.CreateChild("DownloadManager").AddComponent<DownloadManager>();
     state.spaceManager = loaders.CreateChild("SpaceManager").AddComponent<SpaceManager>();
-
-    engine::SceneObject& stage = scene.CreateObject("Playspace");
-    auto& playspace = stage.AddComponent<PlayspaceManager>();
-    playspace.Stage = stage;
-    state.playspaceManager = playspace;
-    loadManager.dollHouseContainer = &stage.CreateChild("DollhouseContainer");
-    loadManager.realscaleContainer = &stage.CreateChild("RealscaleContainer");
-    loadManager.spawnableContainer = &stage.CreateChild("SpawnableContainer");
     loadManager.dollHouseLayerId = kDollhouseLayer;
+    // The rig subscribes to the mode events before the stage, so that the stage's visibility
+    // decisions (a meeple hidden for a space without a real-scale model) come after the rig's
+    // reset of the same event. The AR side takes the stage's shared collection, and its camera then
+    // carries the rig's fly camera.
+    CameraManager& rig = BuildCameraRig(scene, state);
+    BuildStage(scene, loadManager, state);
+    ARAnchorPlacementManager& anchoring = BuildAnchoring(scene);
+    AddFlyCameraToARCamera();
+    // Taps on furniture, floors and the meeple reach them through the live camera's physics raycast.
+    for (engine::Camera* camera : {rig.cameraBrainOrbitMode->OutputCamera(),
+                                   rig.cameraBrainFreeLook->OutputCamera(), anchoring.ArCamera.Get()}) {
+        if (camera && !camera->GetComponent<engine::PhysicsRaycaster>())
+            camera->gameObject().AddComponent<engine::PhysicsRaycaster>();
+    }
 }
 
 ProjectOpener& BuildProjectOpener(engine::Scene& scene, int projectId, std::ostream& out) {

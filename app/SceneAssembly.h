@@ -29,8 +29,8 @@ void BuildCoreManagers(engine::Scene& scene);
 // the dollhouse floors the meeple can be dropped on.
 void DefineLayersAndTags();
 
-// The content loaders: the shared fetcher, the space manager and the stage with the dollhouse,
-// real-scale and catalogue-object containers, wired to the load manager and the state holder.
+// The content loaders (the shared fetcher and the space manager), then the stage with its model
+// containers wired to the load manager, the AR anchoring and wall tool, and the camera rig.
 void BuildContentLoading(engine::Scene& scene, LoadManager& loadManager, VelmoraManager& state);
 
 // Opens the project with this id once the scene starts and writes what it loaded to `out`.

@@ -1,1 +1,197 @@
 #include "collaboration/NetworkDirector.h"
+
+#include <chrono>
+
+#include "collaboration/SocketNetworkManager.h"
+#include "collaboration/records/ModelSyncData.h"
+#include "core/events/EventManager.h"
+#include "core/platform/Constants.h"
+#include "core/state/VelmoraManager.h"
+#include "engine/json/Json.h"
+#include "engine/log/Log.h"
+#include "stage/camera/CameraManager.h"
+#include "stage/interactables/FurnitureController.h"
+#include "stage/interactables/FurnitureReferenceManger.h"
+#include "stage/playspace/PlayspaceManager.h"
+#include "ui/UIManager.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kSyncModelData = "SyncModelData";
+constexpr const char* kSyncMeeple = "_SyncMeeple";
+
+PlayspaceManager* Playspace() {
+    VelmoraManager* state = VelmoraManager::Instance();
+    return state ? state->playspaceManager.Get() : nullptr;
+}
+
+CameraManager* Cameras() {
+    VelmoraManager* state = VelmoraManager::Instance();
+    return state ? state->cameraManager.Get() : nullptr;
+}
+
+void HideMenus() {
+    UIManager* ui = UIManager::Instance();
+    PlatformUI* set = ui ? ui->CurrentPlatformUI() : nullptr;
+    if (set && set->menuManager)
+        set->menuManager->HideMenu();
+}
+
+void SendCmd(const std::string& name, const std::string& json) {
+    if (SocketNetworkManager* relay = SocketNetworkManager::Instance())
+        relay->SendCmdData(name, json);
+}
+
+// Whole seconds since 1970-01-01 UTC, the fraction cut off.
+std::int32_t SecondsSinceEpoch() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+}
+
+}  // namespace
+
+std::int32_t NetworkDirector::RelayUserId() {
+    const SocketNetworkManager* relay = SocketNetworkManager::Instance();
+    return relay ? relay->UserId : 0;
+}
+
+// ---- Menus ----
+
+void NetworkDirector::BringUpMenu(std::int32_t shelfId, std::int32_t status, std::int32_t type,
+                                  std::int32_t currentPosId, std::int32_t subtype) {
+    ActiveStatusData record;
+    record.userId = RelayUserId();
+    record.FurnitureId = shelfId;
+    record.enabled = status != 0;
+    record.menutype = type;
+    record.posid = currentPosId;
+    record.subMenutype = subtype;
+    _BringUpMenu(record, true);
+}
+
+void NetworkDirector::_BringUpMenu(const ActiveStatusData& asd, bool offlinedata) {
+    if (!offlinedata && asd.userId == RelayUserId())
+        return;
+    FurnitureReferenceManger* registry = FurnitureReferenceManger::Instance();
+    const bool registered = registry && registry->Find(asd.FurnitureId);
+    if (registered)
+        registry->getFurnitureHoldersById(asd.FurnitureId);
+    PlayspaceManager* playspace = Playspace();
+    FurnitureController* active = playspace ? playspace->ActiveFurnitureObject.Get() : nullptr;
+    if (asd.enabled && registered && active) {
+        active->BringUpMenu(asd.menutype, asd.subMenutype, asd.posid);
+        return;
+    }
+    HideMenus();
+}
+
+// ---- Furniture ----
+
+void NetworkDirector::NetworkMoveFurniture(std::int32_t id, const engine::Vector3& localPosition,
+                                           const engine::Quaternion& localRotation) {
+    FurnitureReferenceManger* registry = FurnitureReferenceManger::Instance();
+    const FurnitureReferenceManger::FurnitureControllerHolder* pair = registry ? registry->Find(id) : nullptr;
+    if (!pair || !pair->Realsize) {
+        engine::Log::Error("NetworkMoveFurniture: no interactable has the id " + std::to_string(id));
+        return;
+    }
+    registry->getFurnitureHoldersById(id);
+    const FurnitureController& real = *pair->Realsize;
+    const bool rotatesItself = real.familyName == Constant::FAMILY_ONWALL;
+    for (FurnitureController* copy : {pair->Realsize.Get(), pair->Dollhouse.Get()}) {
+        engine::SceneObject* wrapper = copy ? copy->Wrapper() : nullptr;
+        if (!wrapper)
+            continue;
+        wrapper->transform().SetLocalPosition(localPosition);
+        if (rotatesItself)
+            copy->transform().SetLocalRotation(localRotation);
+        else
+            wrapper->transform().SetLocalRotation(localRotation);
+    }
+    ModelSyncData record;
+    record.position = localPosition;
+    record.rotation = localRotation;
+    record.id = id;
+    record.spaceId = currentSpaceId;
+    record.isAlive = true;
+    record.type = real.objectId;
+    record.parentId = real.parentId;
+    SendCmd(kSyncModelData, engine::json::ToString(record));
+}
+
+void NetworkDirector::destroyFurniture(std::int32_t id) {
+    ModelSyncData record;
+    record.id = id;
+    record.spaceId = currentSpaceId;
+    record.isAlive = false;
+    SendCmd(kSyncModelData, engine::json::ToString(record));
+}
+
+// ---- Meeples ----
+
+void NetworkDirector::RemoteMeeplePlaced(const engine::Vector3& point) {
+    PlayspaceManager* playspace = Playspace();
+    if (!playspace)
+        return;
+    const float k = playspace->ScaleRatio().value_or(1.0f);
+    const engine::Vector3 onFloor(point.x, point.y - playspace->CurrentFloorOffset / k, point.z);
+    SerializedVectorThree record;
+    record.Pos = playspace->CalculateTeleportLocation(onFloor);
+    record.index = playspace->ActiveFloor ? playspace->ActiveFloor->Index : -1;
+    record.UserId = RelayUserId();
+    record.timeStamp = SecondsSinceEpoch();
+    if (const SocketNetworkManager* relay = SocketNetworkManager::Instance())
+        record.userName = relay->userName;
+    SendCmd(kRemoteMeeplePlaced, engine::json::ToString(record));
+    _RemoteMeeplePlaced(record, true);
+}
+
+// The gate drops teleports of other members that are not newer than the last one applied. An own
+// drop always applies: two drops within one second carry the same whole-second stamp.
+void NetworkDirector::_RemoteMeeplePlaced(const SerializedVectorThree& record, bool offlinedata) {
+    const auto stamp = FunctionTimeStamp.find(kRemoteMeeplePlaced);
+    const bool stale = stamp != FunctionTimeStamp.end() && stamp->second >= record.timeStamp;
+    if (stale && !offlinedata)
+        return;
+    if (!stale)
+        FunctionTimeStamp[kRemoteMeeplePlaced] = record.timeStamp;
+    PlayspaceManager* playspace = Playspace();
+    if (playspace && (offlinedata || record.UserId != RelayUserId())) {
+        playspace->TeleportToLocation(record.Pos, record.index);
+        const CameraManager* cameras = Cameras();
+        EventManager* hub = EventManager::Instance();
+        if (cameras && hub && cameras->cameraMode == CameraMode::OrbitMode)
+            hub->OnFreeLookModeInvoke();
+        if (playspace->ActiveFloor && playspace->ActiveFloor->Index == record.index &&
+            playspace->CurrentMeeple)
+            playspace->CurrentMeeple->SetActive(true);
+    }
+    engine::Log::Info(std::string("_RemoteMeeplePlaced -> ") + (offlinedata ? "True" : "False"));
+}
+
+void NetworkDirector::ServerSyncMeeple(const engine::Vector3& localPosition,
+                                       const engine::Quaternion& localRotation) {
+    TransformData record;
+    record.userId = RelayUserId();
+    record.id = 0;
+    record.position = localPosition;
+    record.rotation = localRotation;
+    SendCmd(kSyncMeeple, engine::json::ToString(record));
+    _SyncMeeple(record, true);
+}
+
+void NetworkDirector::_SyncMeeple(const TransformData& td, bool offlinedata) {
+    if (!offlinedata && td.userId == RelayUserId())
+        return;
+    engine::Log::Info("_SyncMeeple : " + engine::json::ToString(td));
+    PlayspaceManager* playspace = Playspace();
+    if (playspace && playspace->RoamingMeeple) {
+        playspace->RoamingMeeple->transform().SetLocalPosition(td.position);
+        playspace->RoamingMeeple->transform().SetLocalRotation(td.rotation);
+    }
+    if (!UserTeleportEvent.Empty())
+        UserTeleportEvent.Invoke();
+}
+
+}  // namespace velmora

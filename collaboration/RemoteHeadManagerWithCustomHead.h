@@ -12,6 +12,8 @@ namespace velmora {
 class RemoteHeadManagerWithCustomHead : public engine::Singleton<RemoteHeadManagerWithCustomHead> {
 public:
     std::vector<engine::Ref<engine::SceneObject>> AvatarPrefabList;  // entries may be null
+    // Parent of every remote user's floor marker; the stage shows, hides and scales it.
+    engine::Ref<engine::SceneObject> RemoteMeepleHolder;
 
     void RefreshUserListUI() {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content_loading/records/SpawnableBase.h"
@@ -16,6 +17,14 @@ public:
 
     void HideMenu() {}
     void DestroyObjectFamilyButtons() {}
+    // The menus and the questions about them; empty until the menus exist.
+    void ShowInteractionMenu() {}
+    void ShowCatalogMenu(const std::string& /*familyName*/) {}
+    void ShowTrainingMenu(int /*id*/, const std::string& /*trainingUDID*/, int /*trainableId*/) {}
+    void ShowTrainingSubMenu(int /*id*/, const std::string& /*trainingUDID*/, int /*trainableId*/,
+                             int /*subMenuType*/) {}
+    bool IsCatalogueMenuEnable() const { return false; }
+    bool IsInteractionMenuEnable() const { return false; }
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "ui/CoachMarksController.h"
 #include "ui/MenuManager.h"
 #include "ui/ProjectScreen.h"
 #include "ui/ProjectSectionScreen.h"
@@ -14,6 +15,7 @@ public:
     engine::Ref<ProjectScreen> projectScreen;
     engine::Ref<ProjectSectionScreen> projectSectionScreen;
     engine::Ref<MenuManager> menuManager;
+    engine::Ref<CoachMarksController> coachMarksController;
 };
 
 }  // namespace velmora

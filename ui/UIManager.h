@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Singleton.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/PlatformUI.h"
 #include "ui/ScreenType.h"
 
@@ -23,6 +24,12 @@ public:
     engine::Ref<PlatformUI> currentPlatformUI;
 
     PlatformUI* CurrentPlatformUI() const { return currentPlatformUI.Get(); }
+
+    // Whether the pointer is over a UI element; the event system's answer until the shell exists.
+    static bool IsPointOverUIObject() {
+        const engine::EventSystem* events = engine::EventSystem::Instance();
+        return events && events->IsPointerOverUI();
+    }
 
     // Hides every top-level panel, then shows the one the screen type names (none for the
     // section sub-screens).

@@ -157,6 +157,32 @@ void EnsureFloorCollider(SceneObject& floor, bool boxFromChildren) {
     box.size = bounds.size();
 }
 
+// A level's floor is the level node's own mesh; its "Active" part, which takes the taps, gets a
+// box around that mesh in its own space unless the model gave it a collider.
+void EnsureLevelCollider(const SceneObject& level, SceneObject& active) {
+    const auto* slab = level.GetComponent<engine::MeshRenderer>();
+    if (active.GetComponent<engine::Collider>() || !slab || !slab->mesh())
+        return;
+    const engine::Matrix4 toActive =
+        active.transform().worldToLocalMatrix() * level.transform().localToWorldMatrix();
+    const engine::Bounds& local = slab->localBounds();
+    std::optional<engine::Bounds> bounds;
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 offset((corner & 1) ? local.extents.x : -local.extents.x,
+                                     (corner & 2) ? local.extents.y : -local.extents.y,
+                                     (corner & 4) ? local.extents.z : -local.extents.z);
+        const engine::Bounds dot{engine::Vector3(toActive * engine::Vector4(local.center + offset, 1.0f)),
+                                 engine::Vector3(0.0f)};
+        if (bounds)
+            bounds->Encapsulate(dot);
+        else
+            bounds = dot;
+    }
+    auto& box = active.AddComponent<engine::BoxCollider>();
+    box.center = bounds->center;
+    box.size = bounds->size();
+}
+
 void Unmute() {
     VelmoraManager* state = VelmoraManager::Instance();
     if (state && state->audioManager)
@@ -389,8 +415,10 @@ void SpaceManager::OrganizeRealscale(SceneObject& root, SpaceAssetData& space, S
     };
     if (SceneObject* allLevels = CustomExtensions::FindDeepChild(root, ALL_LEVELS)) {
         for (SceneObject* level : FindLevels(*allLevels)) {
-            if (SceneObject* active = CustomExtensions::FindDeepChild(*level, NameContains("Active")))
+            if (SceneObject* active = CustomExtensions::FindDeepChild(*level, NameContains("Active"))) {
+                EnsureLevelCollider(*level, *active);
                 markFloor(*active);
+            }
         }
     } else if (floor) {
         EnsureFloorCollider(*floor, false);
@@ -461,6 +489,7 @@ void SpaceManager::SetUpDollhouseLevels(SceneObject& allLevels, const SpaceAsset
                                "\"InactiveBelow\" node; level skipped");
             continue;
         }
+        EnsureLevelCollider(*level, *active);
         CustomExtensions::EnsureComponent<DollhouseClickTeleport>(*active);
         SetLayer(*active, MEEPLE_PLACEMENT_SURFACE);
         SetLayer(*above, MEEPLE_PLACEMENT_SURFACE);

@@ -44,10 +44,15 @@ struct AppConfig {
     engine::Color primaryColor{0.0f, 0.0f, 0.0f, 1.0f};
     engine::Color secondaryColor{1.0f, 1.0f, 1.0f, 1.0f};
     bool applyColors = false;
+    // Colours of users and their meeples by index; entry 16, the last, is no user's: the neutral
+    // tone of inactive floor buttons.
     std::vector<engine::Color> userColors{
         {0.90f, 0.30f, 0.24f, 1.0f}, {0.20f, 0.60f, 0.86f, 1.0f}, {0.18f, 0.80f, 0.44f, 1.0f},
         {0.95f, 0.77f, 0.06f, 1.0f}, {0.61f, 0.35f, 0.71f, 1.0f}, {0.90f, 0.49f, 0.13f, 1.0f},
-        {0.10f, 0.74f, 0.61f, 1.0f}, {0.93f, 0.44f, 0.65f, 1.0f},
+        {0.10f, 0.74f, 0.61f, 1.0f}, {0.93f, 0.44f, 0.65f, 1.0f}, {0.55f, 0.76f, 0.29f, 1.0f},
+        {0.26f, 0.32f, 0.71f, 1.0f}, {0.80f, 0.86f, 0.22f, 1.0f}, {0.47f, 0.33f, 0.28f, 1.0f},
+        {0.00f, 0.74f, 0.83f, 1.0f}, {0.91f, 0.12f, 0.39f, 1.0f}, {0.40f, 0.23f, 0.72f, 1.0f},
+        {1.00f, 0.60f, 0.00f, 1.0f}, {0.62f, 0.62f, 0.62f, 1.0f},
     };
     bool isARSupported = true;
     std::string buildVersion = "1.0";

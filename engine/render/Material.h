@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// How a surface is drawn: a shader by name ("Unlit/Texture", "Unlit/Color", "Standard") and its
+// How a surface is drawn: a shader by name (engine/render/Shader.h lists them) and its
 // named properties ("_Color", "_MainTex", "_EmissionColor", "_EmissionMap", ...). Copying a
 // material gives an independent copy, as making a material from a template does.
 struct Material {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -19,7 +20,7 @@ void AppendMeshRenderer(const MeshRenderer& renderer, std::vector<DrawItem>& ite
     for (std::size_t slot = 0; slot < slots && slot < renderer.materials.size(); ++slot) {
         const MaterialPtr& material = renderer.materials[slot];
         if (material)
-            items.push_back({mesh, slot, material, model, material->renderQueue, 0.0f});
+            items.push_back({mesh, slot, material, model, Shader::QueueOf(*material), 0.0f});
     }
 }
 

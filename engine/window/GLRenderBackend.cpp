@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 namespace {
@@ -71,22 +72,6 @@ void main() {
     fragColor = vec4(rgb, albedo.a);
 }
 )";
-
-struct ShaderKind {
-    bool lit = true;
-    bool textured = true;
-    bool twoSidedBlended = false;
-};
-
-ShaderKind KindOf(const std::string& shader) {
-    if (shader == "Unlit/Color")
-        return {false, false, false};
-    if (shader.rfind("Unlit/", 0) == 0)
-        return {false, true, false};
-    if (shader == "Sprites/Default" || shader == "UI/Default" || shader == "GUI/Text")
-        return {false, true, true};
-    return {};
-}
 
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(type);
@@ -353,8 +338,8 @@ void GLRenderBackend::DrawItem(const engine::DrawItem& item, const Matrix4& view
         return;
 
     const Material& material = *item.material;
-    const ShaderKind kind = KindOf(material.shader);
-    const bool blended = kind.twoSidedBlended || item.queue >= kFirstTransparentQueue;
+    const ShaderTraits kind = Shader::Find(material.shader);
+    const bool blended = kind.twoSidedBlended || kind.seeThrough || item.queue >= kFirstTransparentQueue;
     const Program& p = *program_;
     if (kind.twoSidedBlended)
         glDisable(GL_CULL_FACE);
@@ -377,7 +362,7 @@ void GLRenderBackend::DrawItem(const engine::DrawItem& item, const Matrix4& view
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const Color color = material.GetColor("_Color");
-    glUniform4f(p.color, color.r, color.g, color.b, color.a);
+    glUniform4f(p.color, color.r, color.g, color.b, color.a * kind.opacity);
     glUniform1i(p.lit, kind.lit);
     glUniform3f(p.lightDirection, lighting.direction.x, lighting.direction.y, lighting.direction.z);
     glUniform3f(p.lightColor, lighting.color.r, lighting.color.g, lighting.color.b);

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "stage/interactables/InteractionBase.h"
 
 namespace velmora {
 
-// Mouse hook on a real-scale floor that stops the tap-and-hold timer.
-class InteractiveFloor : public engine::Component {};
+// Mouse hook on a real-scale floor: its release stops the tap-and-hold timer. The space loader adds
+// it to the real-scale "Floor" nodes.
+class InteractiveFloor : public InteractionBase {
+public:
+    void OnMouseDown() override { Interact(""); }
+};
 
 }  // namespace velmora

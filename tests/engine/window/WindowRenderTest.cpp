@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SphereMesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextLayout.h"
@@ -146,6 +147,25 @@ TEST_F(WindowRenderTest, DrawsMeshesTexturesBlendingAndTheUi) {
     std::string error;
     EXPECT_TRUE(graphics_->SaveScreenshot(path, error)) << error;
     EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+// Left: a lit white quad in front of red. Right: the same quad with the see-through shader, whose
+// light is mixed with the red behind at the shader's opacity.
+TEST_F(WindowRenderTest, SeeThroughShaderShowsWhatStandsBehind) {
+    Camera& camera = scene_.CreateObject("camera").AddComponent<Camera>();
+    camera.backgroundColor = {0, 0, 0, 1};
+    camera.fieldOfView = 90;
+    for (const float x : {-1.6f, 1.6f})  // twice as far, behind the same pixels
+        AddQuad("Unlit/Color", {x, 0, 2}, {1, 0, 0, 1}).transform().SetLocalScale({1.5f, 1.5f, 1});
+    AddQuad("Standard", {-0.8f, 0, 1}, {1, 1, 1, 1});
+    AddQuad(std::string(Shader::kSeeThrough), {0.8f, 0, 1}, {1, 1, 1, 1});
+
+    const Texture image = Draw();
+    const Rgba opaque = Pixel(image, 160 - 96, 120);
+    const Rgba seeThrough = Pixel(image, 160 + 96, 120);
+    ASSERT_GT(opaque.g, 60) << "the lit quad shows";
+    EXPECT_NEAR(seeThrough.g, opaque.g * Shader::kSeeThroughOpacity, 12);
+    EXPECT_GT(seeThrough.r, seeThrough.g + 100) << "the red behind shows through";
 }
 
 // A 2 x 2 texture stretched over a large UI quad: each half keeps its own colour up to the quad's
