@@ -102,7 +102,9 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
     OfficeLevel(levels, 1, dollhouse);
     OfficeLevel(levels, 2, dollhouse);
 
-    Empty("DefaultMeeplePosition", root, {-4.5, 0, -2.5});
+    // Start points stand at least 2 m in front of a wall: the free-look camera stands 1.8 m behind
+    // the viewer's point.
+    Empty("DefaultMeeplePosition", root, {-4.5, 0, -1.5});
 
     // Interactables: the dollhouse twin carries the real-scale name up to its "@".
     const int furniture = Empty("Furniture", root);
@@ -113,7 +115,7 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
     Box("Lamp$TableInteractable#3", furniture, {-3.5, 1.0, 2}, {0.2, 0.4, 0.2}, marker_);
 
     if (dollhouse) {
-        Empty("DefaultMeeple3DMode", root, {-4.5, 0, -3});
+        Empty("DefaultMeeple3DMode", root, {-4.5, 0, -1.5});
         Box("Lobby$panorama#" + std::to_string(ids::kLobbyHotspot), root, {-4, 1.2, -3}, {0.3, 0.3, 0.05},
             marker_);
         Box("Terrace$panorama#" + std::to_string(ids::kTerraceHotspot), root, {4, kStorey + 1.2, -3},
@@ -166,12 +168,12 @@ void SpaceArchiveBuilder::PodModel(bool dollhouse) {
     Box("Floor", root, {0, -0.05, 0}, {6, 0.1, 5}, floorPlans_[0]);
     const int walls = Empty("Walls", root);
     Walls(walls, 6, 5, 2.8);
-    Empty("DefaultMeeplePosition", root, {-2, 0, -1.5});
-    Empty("EntranceMeeple", root, {0, 0, -2});
+    Empty("DefaultMeeplePosition", root, {-1.5, 0, -0.4});
+    Empty("EntranceMeeple", root, {0, 0, -0.4});
     Box(dollhouse ? "Table$Interactable#1" : "Table$Interactable#1@Tables", root, {0, 0.37, 0.5},
         {1.8, 0.75, 0.9}, wood_);
     if (dollhouse) {
-        Empty("DefaultMeeple3DMode", root, {0, 0, -2});
+        Empty("DefaultMeeple3DMode", root, {0, 0, -0.4});
         Box("Whiteboard", root, {0, 1.4, 2.4}, {1.6, 1.0, 0.05}, marker_);
         const int target = Empty("Whiteboard_Target", root, {0, 2.1, 2.3});
         Empty("UImount", target, {0, 0.3, 0});

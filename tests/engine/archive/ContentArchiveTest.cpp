@@ -103,8 +103,8 @@ TEST(ContentArchiveSampleTest, CopyHasTheFileHierarchyWithPosesMeshesAndBounds) 
 TEST(ContentArchiveSampleTest, PositionsAreMirroredIntoTheEnginesLeftHandedSpace) {
     Scene scene;
     SceneObject& copy = Open(kOffice)->LoadAsset("Dollhouse")->Instantiate(scene);
-    // The file places the meeple anchor at (-4.5, 0, -2.5) in glTF's right-handed space.
-    ExpectNear(copy.Find("DefaultMeeplePosition")->transform().localPosition(), {4.5f, 0.0f, -2.5f});
+    // The file places the meeple anchor at (-4.5, 0, -1.5) in glTF's right-handed space.
+    ExpectNear(copy.Find("DefaultMeeplePosition")->transform().localPosition(), {4.5f, 0.0f, -1.5f});
 
     // Mirroring and re-winding together keep every triangle's front towards its normals.
     for (const SceneObject* node : Subtree(copy)) {
