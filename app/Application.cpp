@@ -70,6 +70,10 @@ void Application::OpenDisplay() {
     }
     if (!backend)
         backend = std::make_unique<engine::NullRenderBackend>();
+    // The sun and the ambient term together stay below full white, so light surfaces facing up
+    // keep their texture instead of washing out.
+    backend->lighting.color = {0.72f, 0.70f, 0.64f, 1.0f};
+    backend->lighting.ambient = {0.30f, 0.31f, 0.34f, 1.0f};
     graphics_ = std::make_unique<engine::Graphics>(std::move(backend));
     graphics_->Attach(engine_);
 }

@@ -32,8 +32,9 @@ constexpr float kTableThickness = 0.04f;
 constexpr float kRingDiameter = 1.0f;  // the dollhouse is fitted to it
 constexpr int kRingTexels = 256;
 constexpr int kCircleSegments = 48;
-// Where the roaming meeple waits on the table, beside the dollhouse.
-constexpr Vector3 kMeepleRest{0.45f, 0.0f, -0.45f};
+// Where the roaming meeple waits on the table, beside the dollhouse: inside the table's rim
+// and clear of a dollhouse fitted to the ring.
+constexpr Vector3 kMeepleRest{0.4f, 0.0f, -0.4f};
 constexpr float kMeepleHeight = 0.06f;
 
 engine::MaterialPtr Colored(const std::string& name, engine::Color color) {
@@ -107,6 +108,32 @@ SceneObject& MeshObject(SceneObject& parent, std::string name, engine::MeshPtr m
     return object;
 }
 
+// The round side of a cylinder standing on its origin, facing out.
+engine::MeshPtr CylinderSideMesh(float radius, float height) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "CylinderSide";
+    for (int i = 0; i <= kCircleSegments; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kCircleSegments;
+        const Vector3 out(std::cos(angle), 0.0f, std::sin(angle));
+        const float u = static_cast<float>(i) / kCircleSegments;
+        for (const float y : {0.0f, height}) {
+            mesh->positions.push_back(out * radius + Vector3(0.0f, y, 0.0f));
+            mesh->normals.push_back(out);
+            mesh->uvs.push_back({u, y / height});
+        }
+    }
+    for (std::uint32_t i = 0; i < kCircleSegments; ++i) {
+        const std::uint32_t bottom = 2 * i;
+        const std::uint32_t top = bottom + 1;
+        const std::uint32_t nextBottom = bottom + 2;
+        const std::uint32_t nextTop = bottom + 3;
+        // Clockwise seen from outside.
+        mesh->indices.insert(mesh->indices.end(), {bottom, nextTop, top, bottom, nextBottom, nextTop});
+    }
+    mesh->subMeshes.push_back({0, static_cast<std::uint32_t>(mesh->indices.size())});
+    return mesh;
+}
+
 // A white ring on a transparent ground, drawn lying on the table.
 engine::SpritePtr RingSprite() {
     auto texture = std::make_shared<engine::Texture>();
@@ -168,6 +195,12 @@ PlayspaceManager& BuildStage(engine::Scene& scene, LoadManager& loadManager, Vel
     SceneObject& table =
         MeshObject(tableTop, "TableTop", DiscMesh(kTableRadius), Colored("Table", {0.35f, 0.3f, 0.27f, 1.0f}),
                    Vector3(0.0f, -0.002f, 0.0f));
+    // The table's body reaches down to the floor, so the lower levels of a dollhouse lowered for an
+    // upper floor stay out of sight under the table top.
+    MeshObject(tableTop, "TableBody",
+               CylinderSideMesh(kTableRadius * 0.98f, TableTopHeightController::kDefaultHeight),
+               Colored("TableBody", {0.30f, 0.26f, 0.23f, 1.0f}),
+               Vector3(0.0f, -TableTopHeightController::kDefaultHeight, 0.0f));
     auto& tableCollider = table.AddComponent<engine::BoxCollider>();
     tableCollider.center = Vector3(0.0f, -kTableThickness * 0.5f, 0.0f);
     tableCollider.size = Vector3(2.0f * kTableRadius, kTableThickness, 2.0f * kTableRadius);

@@ -105,6 +105,9 @@ int GlbWriter::AddMaterial(const std::string& name, int texture, std::array<doub
     material.pbrMetallicRoughness.metallicFactor = 0.0;
     material.pbrMetallicRoughness.roughnessFactor = 0.9;
     material.pbrMetallicRoughness.baseColorTexture.index = texture;
+    // A colour that is not fully opaque is meant to be seen through.
+    if (colour[3] < 1.0)
+        material.alphaMode = "BLEND";
     model_.materials.push_back(material);
     return static_cast<int>(model_.materials.size() - 1);
 }

@@ -33,7 +33,8 @@ public:
     // Adds an encoded image and a texture sampling it; returns the texture index.
     int AddTexture(const std::string& name, const std::vector<std::uint8_t>& encoded,
                    const std::string& mimeType);
-    // A PBR material with an optional base-colour texture (-1 for none).
+    // A PBR material with an optional base-colour texture (-1 for none); blended when its alpha is
+    // below 1.
     int AddMaterial(const std::string& name, int texture, std::array<double, 4> colour);
     // A unit cube centred on the origin, with positions, normals and UVs; one mesh per material.
     int BoxMesh(int material);

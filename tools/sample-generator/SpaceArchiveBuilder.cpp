@@ -84,7 +84,8 @@ void SpaceArchiveBuilder::OfficeLevel(int parent, int level, bool dollhouse) {
     Pose unscale;
     unscale.scale = {1.0 / kOfficeWidth, 10.0, 1.0 / kOfficeDepth};
     const int active = writer_.AddNode(prefix + "_Active", node, unscale);
-    Walls(active, kOfficeWidth, kOfficeDepth, kStorey - 0.2);
+    // The walls reach the ceiling's underside, so no gap shows between them.
+    Walls(active, kOfficeWidth, kOfficeDepth, kStorey - 0.125);
     Box(prefix + "_Desk", active, {-3, 0.4, 2}, {2.0, 0.8, 0.9}, wood_);
     Box(prefix + "_Partition", active, {1.5, 1.2, 0}, {0.1, 2.4, 4.0}, wall_);
     if (!dollhouse) {
