@@ -29,6 +29,10 @@ public:
     bool HasWindow() const { return window_ != nullptr; }
     // Writes the last drawn frame as a PNG; false (with the reason) without a window.
     bool SaveScreenshot(const std::string& path, std::string& error);
+    // Stops feeding the window's own keyboard and pointer to the input: tests that inject their
+    // events would otherwise see the display's pointer moving in between (another window opening
+    // under it, say) and tap where it stands.
+    void DetachWindowInput() { windowInput_.reset(); }
 
 private:
     void OpenDisplay();

@@ -99,6 +99,7 @@ protected:
         options.dataDir = folder_.path().string();
         options.openProject = ids::kHarbourOffice;
         app_ = std::make_unique<velmora::app::Application>(options);
+        app_->DetachWindowInput();
         velmora::APIManager::Instance()->GetAppConfig().SetContentServiceBase(service_.BaseUrl());
         velmora::VelmoraManager::Instance()->SetUserToken(token);
         opener_ = app_->engine().scene().FindObjectOfType<velmora::app::ProjectOpener>(true);
