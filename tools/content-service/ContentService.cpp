@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 // Who may call what. "token" is the value after "&token=" (or "?token="); a valid token is one this
 // process issued (sign-in, side-load). Media endpoints and the status check are open, as their
@@ -226,10 +227,16 @@ int ContentService::Bind(int port) {
 }
 
 bool ContentService::Listen() {
-    return server_.listen_after_bind();
+    const bool served = server_.listen_after_bind();
+    listenEnded_ = true;
+    return served;
 }
 
+// The server ignores a stop that comes before its listening loop has begun (a SIGTERM right after
+// the "listening" line), which would leave it serving for good: wait for the loop first.
 void ContentService::Stop() {
+    while (!server_.is_running() && !listenEnded_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     server_.stop();
 }
 

@@ -105,6 +105,7 @@ private:
     httplib::Server server_;
     std::vector<Route> routes_;
     std::atomic<int> port_{0};
+    std::atomic<bool> listenEnded_{false};
 
     std::mutex sessionsMutex_;
     std::set<int> privateSessions_;
