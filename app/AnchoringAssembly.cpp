@@ -276,10 +276,11 @@ SceneObject& WallMenu(SceneObject& wallUiObject, WallUI& ui) {
     return menu;
 }
 
-// The free-look controls: a column at the right edge of the screen.
+// The free-look controls: a column at the right edge of the screen, drawn below the interface's
+// widget sets so that their dialogs cover it.
 void WallToolControls(engine::Scene& scene, WallToolPanel& controls) {
     SceneObject& panel = scene.CreateObject("WallToolPanel");
-    panel.AddComponent<engine::Canvas>().sortingOrder = 10;
+    panel.AddComponent<engine::Canvas>().sortingOrder = -1;
     panel.AddComponent<engine::GraphicRaycaster>();
     const Vector2 right{1.0f, 0.5f};
     const Vector2 size{140, 48};

@@ -8,8 +8,11 @@
 
 #include "app/ProjectOpener.h"
 #include "app/SceneAssembly.h"
+#include "app/ui/ShellAssembly.h"
+#include "core/state/VelmoraManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/device/Device.h"
 #include "engine/gestures/Fingers.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -23,6 +26,11 @@ namespace velmora::app {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The phone widget set is a portrait column, the tablet set a landscape grid with side panels.
+constexpr int kPhoneWindowWidth = 480;
+constexpr int kPhoneWindowHeight = 854;
+constexpr int kTabletWindowWidth = 1280;
+constexpr int kTabletWindowHeight = 720;
 
 std::atomic<bool> gStopRequested{false};
 
@@ -41,7 +49,9 @@ Application::Application(const CommandLine& options) : options_(options) {
     engine::Input::Install(engine_);
     engine::Fingers::Install(engine_);
     engine::Tween::Install(engine_);
+    ApplyShellOptions(options_.tablet, options_.link);
     BuildCoreManagers(engine_.scene());
+    BuildShell(engine_.scene(), *VelmoraManager::Instance());
     if (options_.openProject)
         opener_ = &BuildProjectOpener(engine_.scene(), *options_.openProject, std::cout);
 }
@@ -53,9 +63,14 @@ Application::~Application() {
 // A window with the OpenGL renderer, or the null renderer when headless or when no window opens.
 void Application::OpenDisplay() {
     std::unique_ptr<engine::RenderBackend> backend;
+    engine::Window::Options shape;
+    shape.width = options_.tablet ? kTabletWindowWidth : kPhoneWindowWidth;
+    shape.height = options_.tablet ? kTabletWindowHeight : kPhoneWindowHeight;
+    // Headless runs lay the interface out on the screen the window would have had.
+    engine::Device::SetScreenSize(shape.width, shape.height);
     if (!options_.headless) {
         std::string error;
-        window_ = engine::Window::Open({}, error);
+        window_ = engine::Window::Open(shape, error);
         if (window_)
             backend = engine::GLRenderBackend::Create([this] { window_->SwapBuffers(); }, error);
         if (!backend) {

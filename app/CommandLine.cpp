@@ -24,6 +24,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE  write the last frame to FILE as a PNG (with --frames N)\n"
            "  --open-project ID  open project ID at start, print what it loaded; headless\n"
            "                     and without --frames N, exit once the load has ended\n"
+           "  --tablet           report a tablet: landscape tablet widget set\n"
+           "  --link URL         open the app with a velmora:// deep link\n"
            "  --help             show this text\n";
 }
 
@@ -66,6 +68,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             line.openProject = static_cast<int>(*id);
+        } else if (arg == "--tablet") {
+            line.tablet = true;
+        } else if (arg == "--link") {
+            const std::string* text = value();
+            if (!text)
+                return std::nullopt;
+            line.link = *text;
         } else if (arg == "--screenshot") {
             const std::string* text = value();
             if (!text)

@@ -13,6 +13,8 @@ struct CommandLine {
     std::string dataDir;             // moves the persistent and cache directories under one root
     std::string screenshot;          // after the last frame, write it to this PNG file
     std::optional<int> openProject;  // open this project at start and print what was loaded
+    bool tablet = false;             // the device reports a tablet: the tablet widget set
+    std::string link;                // a "velmora://" deep link that opened the app
     bool help = false;
 
     static std::string Usage();

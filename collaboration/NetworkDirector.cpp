@@ -2,8 +2,12 @@
 
 #include <chrono>
 
+#include "collaboration/DirectorAccess.h"
 #include "collaboration/SocketNetworkManager.h"
+#include "collaboration/records/DollhouseAnnotationSyncData.h"
 #include "collaboration/records/ModelSyncData.h"
+#include "collaboration/records/ProjectSectionData.h"
+#include "collaboration/records/ProjectSectionObjectSelectionData.h"
 #include "core/events/EventManager.h"
 #include "core/platform/Constants.h"
 #include "core/state/VelmoraManager.h"
@@ -13,34 +17,30 @@
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
+#include "training/AgentTrainingUI.h"
 #include "ui/UIManager.h"
+#include "ui/project/ProjectSectionScreen.h"
 
 namespace velmora {
 namespace {
 
+using director_detail::HideMenus;
+using director_detail::Playspace;
+using director_detail::SendCmd;
+
 constexpr const char* kSyncModelData = "SyncModelData";
 constexpr const char* kSyncMeeple = "_SyncMeeple";
-
-PlayspaceManager* Playspace() {
-    VelmoraManager* state = VelmoraManager::Instance();
-    return state ? state->playspaceManager.Get() : nullptr;
-}
+constexpr const char* kLoadSpaceNew = "_LoadSpaceNew";
+constexpr const char* kSyncDollhouseAnnotation = "_SyncDollhouseAnnotation";
 
 CameraManager* Cameras() {
     VelmoraManager* state = VelmoraManager::Instance();
     return state ? state->cameraManager.Get() : nullptr;
 }
 
-void HideMenus() {
-    UIManager* ui = UIManager::Instance();
-    PlatformUI* set = ui ? ui->CurrentPlatformUI() : nullptr;
-    if (set && set->menuManager)
-        set->menuManager->HideMenu();
-}
-
-void SendCmd(const std::string& name, const std::string& json) {
-    if (SocketNetworkManager* relay = SocketNetworkManager::Instance())
-        relay->SendCmdData(name, json);
+ProjectSectionScreen* SectionScreen() {
+    PlatformUI* set = director_detail::CurrentSet();
+    return set ? set->projectSectionScreen.Get() : nullptr;
 }
 
 // Whole seconds since 1970-01-01 UTC, the fraction cut off.
@@ -54,6 +54,75 @@ std::int32_t SecondsSinceEpoch() {
 std::int32_t NetworkDirector::RelayUserId() {
     const SocketNetworkManager* relay = SocketNetworkManager::Instance();
     return relay ? relay->UserId : 0;
+}
+
+// ---- Spaces and sections ----
+
+void NetworkDirector::LoadSpace(std::int32_t spaceId, const std::string& scenarioTitle) {
+    if (AgentTrainingUI* training = AgentTrainingUI::Instance())
+        training->ResetTrainingDemo();
+    ScenarioData record;
+    record.userId = RelayUserId();
+    record.spaceId = spaceId;
+    record.scenarioTitle = scenarioTitle;
+    if (SocketNetworkManager* relay = SocketNetworkManager::Instance())
+        relay->SendDelCmdData(kSyncMeeple);
+    SendCmd(kLoadSpaceNew, engine::json::ToString(record));
+    // The other members hide the annotation of the space this member leaves; this hide is not
+    // applied here.
+    DollhouseAnnotationSyncData hide;
+    hide.spaceId = currentSpaceId;
+    hide.action = DollhouseAnnotationSyncData::kHide;
+    SendCmd(kSyncDollhouseAnnotation, engine::json::ToString(hide));
+    engine::Log::Info("_LoadSpaceNew -> " + std::to_string(spaceId) + "  " + scenarioTitle);
+    _LoadSpaceNew(record, true);
+}
+
+void NetworkDirector::_LoadSpaceNew(const ScenarioData& scenarioData, bool offlinedata) {
+    if (!offlinedata && scenarioData.userId == RelayUserId())
+        return;
+    PlayspaceManager* playspace = Playspace();
+    if (playspace && scenarioData.spaceId != currentSpaceId)
+        playspace->currentFloorId = scenarioData.spaceId;
+}
+
+void NetworkDirector::SyncProjectSectionSelection(const ProjectSection& section) {
+    ProjectSectionData record;
+    record.UserID = RelayUserId();
+    record.projectSection = section;
+    _SyncProjectSectionSelection(engine::json::ToString(record), true);
+}
+
+void NetworkDirector::_SyncProjectSectionSelection(const std::string& json, bool offlinedata) {
+    ProjectSectionData record;
+    if (!engine::json::Parse(json, record)) {
+        engine::Log::Error("_SyncProjectSectionSelection: the section selection is unreadable");
+        return;
+    }
+    if (!offlinedata && record.UserID == RelayUserId())
+        return;
+    if (ProjectSectionScreen* screen = SectionScreen())
+        screen->SyncProjectSectionSelection(record.projectSection);
+}
+
+void NetworkDirector::SyncSpaceSelection(const ProjectSection& section, std::int32_t sectionObjectId) {
+    ProjectSectionObjectSelectionData record;
+    record.ProjectSectionData = section;
+    record.SectionObjectID = sectionObjectId;
+    record.UserId = RelayUserId();
+    _SyncSpaceSelection(engine::json::ToString(record), true);
+}
+
+void NetworkDirector::_SyncSpaceSelection(const std::string& json, bool offlinedata) {
+    ProjectSectionObjectSelectionData record;
+    if (!engine::json::Parse(json, record)) {
+        engine::Log::Error("_SyncSpaceSelection: the space selection is unreadable");
+        return;
+    }
+    if (!offlinedata && record.UserId == RelayUserId())
+        return;
+    if (ProjectSectionScreen* screen = SectionScreen())
+        screen->SyncSpaceSelection(record);
 }
 
 // ---- Menus ----

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libglm-dev libcpp-httplib-dev
   libtinygltf-dev libstb-dev libspng-dev libturbojpeg0-dev libbullet-dev libsdl2-dev
-  fonts-dejavu-core libepoxy-dev xvfb xauth libgl1-mesa-dri
+  fonts-dejavu-core fonts-material-design-icons-iconfont libepoxy-dev xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "content_loading/replies/ReplyCheck.h"
 #include "core/config/APIManager.h"
 #include "core/platform/XRUtility.h"
+#include "core/theme/ThemeLoader.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/loop/EngineVersion.h"
@@ -35,6 +36,18 @@ std::string NumberText(float value) {
 }
 
 }  // namespace
+
+void VelmoraInfo::Start() {
+    const ThemeConfig& theme = ThemeLoader::Theme();
+    for (const engine::Ref<engine::Image>& image : m_MainBGArray) {
+        if (image)
+            image->color = theme.m_BackgroundColor;
+    }
+    for (const engine::Ref<engine::Image>& image : m_HeaderBGArray) {
+        if (image)
+            image->color = theme.m_HeaderImageColor;
+    }
+}
 
 void VelmoraInfo::SetVelmoraInfoUI() {
     GetAPIServerStatus();

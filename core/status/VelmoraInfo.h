@@ -46,6 +46,8 @@ public:
     std::vector<engine::Ref<engine::Image>> m_MainBGArray;    // the panel's backgrounds
     std::vector<engine::Ref<engine::Image>> m_HeaderBGArray;  // the header's backgrounds
 
+    // Tints the backgrounds and headers with the theme's background and header colours.
+    void Start() override;
     void OnEnable() override { SetVelmoraInfoUI(); }
     void SetVelmoraInfoUI();
 

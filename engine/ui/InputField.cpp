@@ -1,6 +1,8 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -79,6 +81,7 @@ void InputField::ProcessTextInput(std::string_view typed) {
         const char c = typed[i];
         if (c == '\n' || c == '\r') {
             DeactivateInputField();
+            onSubmit.Invoke(text_);
             return;
         }
         std::string next = text_;
@@ -106,6 +109,19 @@ void InputField::Update() {
         ProcessTextInput("\b");
     if (Input::GetKeyDown(KeyCode::Return))
         ProcessTextInput("\n");
+    if (focused_ && Input::GetKeyDown(KeyCode::Tab) && arrivedByTabInFrame_ != Time::frameCount())
+        MoveOnTab();
+}
+
+void InputField::MoveOnTab() {
+    Selectable* next = navigateOnTab.Get();
+    EventSystem* system = EventSystem::Instance();
+    if (!next || !system || !next->IsInteractable())
+        return;
+    // The field it lands on updates later in this frame and sees the same key press.
+    if (auto* field = dynamic_cast<InputField*>(next))
+        field->arrivedByTabInFrame_ = Time::frameCount();
+    system->SetSelectedGameObject(&next->gameObject());
 }
 
 void InputField::OnDisable() {

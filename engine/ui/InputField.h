@@ -13,8 +13,10 @@ namespace engine {
 // is appended at the end, Backspace removes the last character and Return ends the edit, as does
 // selecting something else. Every change of the text, typed (a character at a time) or set,
 // raises onValueChanged with the new text (SetTextWithoutNotify does not); the end of an edit raises
-// onEndEdit. In password mode the label shows one asterisk per character. The placeholder shows while the
-// text is empty.
+// onEndEdit, and an edit ended by Return also onSubmit (a form sends on it). Tab while editing selects
+// navigateOnTab (the next field of a form), at most one move a frame, so the field it lands on does not
+// take the same key press on. In password mode the label shows one asterisk per character. The
+// placeholder shows while the text is empty.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     enum class ContentType { Standard, Password };
@@ -25,6 +27,8 @@ public:
     Ref<Graphic> placeholder;
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
+    UIEvent<const std::string&> onSubmit;
+    Ref<Selectable> navigateOnTab;
 
     const std::string& text() const { return text_; }
     void SetText(std::string text);
@@ -48,9 +52,11 @@ private:
     // Clips to the character limit; true when the text changed.
     bool Assign(std::string text);
     void UpdateLabel();
+    void MoveOnTab();
 
     std::string text_;
     bool focused_ = false;
+    long arrivedByTabInFrame_ = -1;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/EventSystem.h"
+#include "stage/camera/CameraManager.h"
 #include "stage/interactables/FurnitureDraggable.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/interactables/RotationController.h"
@@ -216,7 +217,11 @@ void FurnitureController::OnClickUP() {
 // ---- Menus and training ----
 
 void FurnitureController::BringUpMenu(int menutype, int subMenuType, int postionId) {
-    if (isOrbitMode)
+    // The rig's mode, when there is a rig: a real-scale copy is hidden in orbit mode, so it is not
+    // subscribed when free look is announced and its own flag still says orbit.
+    VelmoraManager* state = VelmoraManager::Instance();
+    const CameraManager* cameras = state ? state->cameraManager.Get() : nullptr;
+    if (cameras ? cameras->cameraMode == CameraMode::OrbitMode : isOrbitMode)
         return;
     engine::Log::Info("i am called BringUpMenu " + std::to_string(id) + "    " + std::to_string(menutype) +
                       "      " + std::to_string(subMenuType));

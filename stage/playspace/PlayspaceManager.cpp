@@ -17,7 +17,7 @@
 #include "stage/camera/CameraManager.h"
 #include "stage/interactables/TargetManager.h"
 #include "training/GlobalAnchorManager.h"
-#include "ui/DesignController.h"
+#include "ui/project/DesignController.h"
 
 namespace velmora {
 namespace {

@@ -13,36 +13,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Application.h"
-#include "app/CommandLine.h"
 #include "app/ProjectOpener.h"
 #include "content_loading/space/SpaceManager.h"
-#include "core/config/APIManager.h"
-#include "core/events/EventManager.h"
-#include "core/state/VelmoraManager.h"
-#include "engine/ar/ARSession.h"
-#include "engine/device/Device.h"
-#include "engine/gestures/Fingers.h"
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Paths.h"
-#include "engine/ui/RectTransform.h"
 #include "stage/anchoring/ARAnchorPlacementManager.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/playspace/PlayspaceManager.h"
-#include "tests/engine/storage/StorageTestSupport.h"
-#include "tests/tools/content-service/ContentServiceProcess.h"
-#include "tools/sample-generator/SampleIds.h"
+#include "tests/app/AppScene.h"
 
 namespace app_test {
 
-using engine::SceneObject;
-using engine::Vector2;
 using engine::Vector3;
-namespace ids = velmora::sample::ids;
 
 inline constexpr int kMeeplePlacementMask = 1 << 10;  // "MeeplePlacementSurface", the dollhouse floors
 inline constexpr int kFloorMask = 1 << 9;             // "FloorLayer", the real-scale floors
@@ -62,45 +46,24 @@ inline float Yaw(const engine::Transform& transform) {
     return yaw < 0.0f ? yaw + 360.0f : yaw;
 }
 
-// The app's own scene (velmora::app::Application, as `velmora --open-project 1` builds it) in this
-// process against the content-service fixture on a free loopback port, with its data directory in
-// a temporary folder: Ada signs in through the fixture's form, the project opener opens the
-// two-floor Harbour Office, and the test drives the stage with the input a person would give
-// (the mouse as one finger) and the hub events the HUD buttons raise. Each frame is the app's
-// fixed 1/60 s; network replies arrive in real time, so waits sleep between frames.
-//
-// Each test owns one app, the fixture process and the folder; an office that does not open fails
-// the test in OpenOffice. TearDown ends the app first, then resets what the process shares (input,
-// fingers, the AR availability answer, the device stand-ins, the log file and the data paths).
-class AppStageScene : public ::testing::Test {
+// The app's own scene opened on the two-floor Harbour Office, as `velmora --open-project 1 --tablet`
+// builds it: Ada signs in through the fixture's form, the project opener opens the office, and the
+// test drives the stage with the input a person would give and the hub events the HUD buttons
+// raise. An office that does not open fails the test in OpenOffice.
+class AppStageScene : public AppScene {
 protected:
-    void TearDown() override {
-        app_.reset();
-        engine::Input::Reset();
-        engine::Fingers::Reset();
-        engine::ARSession::ResetAvailability();
-        engine::Log::SetFile({});
-        engine::Device::Reset();
-        engine::Paths::UseDefaults();
-    }
-
     // Starts the app, headless or in a window, and opens the office; fails the test when it does
     // not open.
     void OpenOffice(bool headless = true) {
-        engine::Input::Reset();
-        engine::Fingers::Reset();
-        engine::ARSession::ResetAvailability();
-        engine::Device::Reset();
         ASSERT_TRUE(service_.Started()) << service_.Error();
         const std::string token = AdaToken();
         ASSERT_FALSE(token.empty()) << "Ada did not sign in";
-        velmora::app::CommandLine options;
-        options.headless = headless;
-        options.dataDir = folder_.path().string();
+        velmora::app::CommandLine options = Options(headless);
         options.openProject = ids::kHarbourOffice;
-        app_ = std::make_unique<velmora::app::Application>(options);
-        app_->DetachWindowInput();
-        velmora::APIManager::Instance()->GetAppConfig().SetContentServiceBase(service_.BaseUrl());
+        // The tablet set's landscape view leaves the middle of the screen to the 3D view that
+        // these tests drive.
+        options.tablet = true;
+        StartApp(options);
         velmora::VelmoraManager::Instance()->SetUserToken(token);
         opener_ = app_->engine().scene().FindObjectOfType<velmora::app::ProjectOpener>(true);
         ASSERT_NE(opener_, nullptr);
@@ -112,13 +75,10 @@ protected:
     }
 
     // ---- The scene's managers ----
-    velmora::VelmoraManager& state() { return *velmora::VelmoraManager::Instance(); }
-    velmora::EventManager& hub() { return *velmora::EventManager::Instance(); }
     velmora::PlayspaceManager& playspace() { return *state().playspaceManager; }
     velmora::CameraManager& rig() { return *state().cameraManager; }
     velmora::SpaceManager& spaces() { return *state().spaceManager; }
     velmora::ARAnchorPlacementManager& anchors() { return *velmora::ARAnchorPlacementManager::Instance(); }
-    engine::Scene& scene() { return app_->engine().scene(); }
     SceneObject* Dollhouse() { return spaces().CurrentDollHouse(); }
     SceneObject* Realscale() { return spaces().CurrentRealscale(); }
     SceneObject* Shared() { return playspace().SharedCollection.Get(); }
@@ -127,29 +87,6 @@ protected:
     engine::Camera* ArCamera() { return anchors().ArCamera.Get(); }
     SceneObject* Named(SceneObject* root, const std::string& name) {
         return velmora::PlayspaceManager::GetChildByName(root, name);
-    }
-
-    // ---- Frames ----
-    void Frame() { app_->StepFrame(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    // Frames of the fixed clock until the condition holds, at most `limit` of them.
-    bool FramesUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i)
-            Frame();
-        return done();
     }
 
     // ---- Where things are on the screen ----
@@ -175,50 +112,6 @@ protected:
     }
     Vector2 ScreenCentre() const {
         return {engine::Device::ScreenWidth() / 2.0f, engine::Device::ScreenHeight() / 2.0f};
-    }
-
-    // ---- Input: the mouse is one finger ----
-    void Press(const Vector2& at) {
-        engine::Input::FeedMouseMove(at);
-        engine::Input::FeedMouseButton(0, true);
-        Frame();
-    }
-    void Release() {
-        engine::Input::FeedMouseButton(0, false);
-        Frame();
-        Frame();
-    }
-    void Tap(const Vector2& at) {
-        Press(at);
-        Release();
-    }
-    // Two taps within the multi-tap time; the second finger stays down for one frame more.
-    void DoubleTap(const Vector2& at) {
-        Press(at);
-        engine::Input::FeedMouseButton(0, false);
-        Frame();
-        Press(at);
-        Release();
-    }
-    // Presses at `from`, moves in steps to `to` and holds there; the caller releases.
-    void DragTo(const Vector2& from, const Vector2& to, int steps = 10) {
-        Press(from);
-        for (int step = 1; step <= steps; ++step) {
-            engine::Input::FeedMouseMove(from + (to - from) * (static_cast<float>(step) / steps));
-            Frame();
-        }
-    }
-    // The centre of a screen-space UI element, and a click on it.
-    static Vector2 CentreOf(SceneObject& element) {
-        const auto corners = engine::RectTransform::Of(element).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    void ClickOn(SceneObject& element) { Tap(CentreOf(element)); }
-    void HoldKey(engine::KeyCode key, int frames) {
-        engine::Input::FeedKey(key, true);
-        Frames(frames);
-        engine::Input::FeedKey(key, false);
-        Frame();
     }
 
     // ---- Free look ----
@@ -268,9 +161,6 @@ protected:
         return json.is_object() && json.contains("data") ? json["data"].value("token", "") : "";
     }
 
-    storage_test::TempFolder folder_;
-    velmora::testing::ContentServiceProcess service_;
-    std::unique_ptr<velmora::app::Application> app_;
     velmora::app::ProjectOpener* opener_ = nullptr;
 };
 

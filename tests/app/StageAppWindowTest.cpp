@@ -112,7 +112,7 @@ protected:
 
 TEST_F(StageAppWindowTest, TheDollhouseItsUpperFloorAndFreeLookInside) {
     Shot("01-orbit-dollhouse-on-its-ring");
-    const Rgb background = Pixel(4, 4);
+    const Rgb background = Pixel(4, 100);  // below the project header
     const auto drawn = [&](const Vector2& at) {
         const Rgb c = Pixel(at);
         return std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) >
@@ -121,7 +121,7 @@ TEST_F(StageAppWindowTest, TheDollhouseItsUpperFloorAndFreeLookInside) {
     EXPECT_TRUE(drawn(ScreenPointOf(Dollhouse()->transform().position()))) << "the dollhouse stands there";
     const Vector3 rim = playspace().dollhouseRing->transform().position() + Vector3(0, 0, -0.55f);
     EXPECT_TRUE(drawn(ScreenPointOf(rim))) << "the table shows in front of the dollhouse";
-    EXPECT_FALSE(drawn({4, 700}));
+    EXPECT_FALSE(drawn({4, 640}));  // above the floor bar
     const engine::Texture orbit = image_;
 
     playspace().SwitchFloors(spaces().dollhouseFloorsList[1]);

@@ -21,10 +21,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/style/UiBuilder.h"
 
 namespace velmora::showcase {
 
 using namespace engine;
+using velmora::UiBuilder;
 
 namespace {
 
@@ -105,40 +107,6 @@ class ShowcaseScene::Builder {
 public:
     explicit Builder(ShowcaseScene& showcase) : showcase_(showcase) {}
 
-    // A child anchored to the parent's top-left corner, `left` and `top` pixels in.
-    static RectTransform& Place(SceneObject& parent, const std::string& name, float left, float top,
-                                float width, float height) {
-        RectTransform& rect = RectTransform::Create(parent, name, {width, height});
-        rect.SetAnchors({0, 1}, {0, 1});
-        rect.SetPivot({0, 1});
-        rect.SetAnchoredPosition({left, -top});
-        return rect;
-    }
-
-    static RectTransform& Stretched(SceneObject& parent, const std::string& name,
-                                    const Vector2& inset = {0, 0}) {
-        RectTransform& rect = RectTransform::Create(parent, name);
-        rect.Stretch(inset, -inset);
-        return rect;
-    }
-
-    static Image& Solid(RectTransform& rect, const Color& color) {
-        Image& image = rect.gameObject().AddComponent<Image>();
-        image.color = color;
-        return image;
-    }
-
-    static Text& Label(SceneObject& parent, const std::string& name, std::string text, float size,
-                       const Color& color, TextAnchor alignment, const Vector2& inset = {0, 0}) {
-        Text& label = Stretched(parent, name, inset).gameObject().AddComponent<Text>();
-        label.text = std::move(text);
-        label.fontSize = size;
-        label.color = color;
-        label.alignment = alignment;
-        label.raycastTarget = false;
-        return label;
-    }
-
     void Widget(std::string name, RectTransform& area) {
         showcase_.widgets_.push_back({std::move(name), &area});
     }
@@ -156,7 +124,7 @@ public:
         panel.SetAnchors({0, 0}, {0, 0});
         panel.SetPivot({0, 0});
         panel.SetAnchoredPosition({700, 10});
-        Solid(panel, kPanel);
+        UiBuilder::Solid(panel, kPanel);
         Widget("Panel", panel);
         SceneObject& root = panel.gameObject();
 
@@ -173,7 +141,7 @@ public:
 
 private:
     void Title(SceneObject& panel) {
-        RectTransform& area = Place(panel, "Title", 10, 8, 550, 40);
+        RectTransform& area = UiBuilder::Place(panel, "Title", 10, 8, 550, 40);
         Text& title = area.gameObject().AddComponent<Text>();
         title.text = "Widgets in <b>bold</b> and <color=#40FF40>green</color>";
         title.fontSize = 26;
@@ -185,19 +153,19 @@ private:
     }
 
     void Images(SceneObject& panel) {
-        RectTransform& solid = Place(panel, "Image solid", 10, 56, 130, 80);
-        Solid(solid, kRed);
+        RectTransform& solid = UiBuilder::Place(panel, "Image solid", 10, 56, 130, 80);
+        UiBuilder::Solid(solid, kRed);
         Widget("Image", solid);
         Fill("Image solid", solid, {0.1f, 0.1f, 0.8f, 0.8f}, kRed);
 
-        RectTransform& textured = Place(panel, "Image textured", 150, 56, 130, 80);
+        RectTransform& textured = UiBuilder::Place(panel, "Image textured", 150, 56, 130, 80);
         Image& image = textured.gameObject().AddComponent<Image>();
         image.sprite = Sprite::Create(Quadrants("halves", 64, 32, {kOrange, kTeal, kOrange, kTeal}));
         Widget("Image textured", textured);
         Fill("Image texture left", textured, {0.1f, 0.2f, 0.3f, 0.6f}, kOrange);
         Fill("Image texture right", textured, {0.6f, 0.2f, 0.3f, 0.6f}, kTeal);
 
-        RectTransform& raw = Place(panel, "RawImage", 290, 56, 130, 80);
+        RectTransform& raw = UiBuilder::Place(panel, "RawImage", 290, 56, 130, 80);
         raw.gameObject().AddComponent<RawImage>().texture =
             Quadrants("quadrants", 64, 64, {kYellow, kBlue, kPaper, kMaroon});
         Widget("RawImage", raw);
@@ -206,38 +174,38 @@ private:
     }
 
     void Button(SceneObject& panel) {
-        RectTransform& area = Place(panel, "Button", 430, 56, 130, 80);
-        Image& face = Solid(area, kPurple);
+        RectTransform& area = UiBuilder::Place(panel, "Button", 430, 56, 130, 80);
+        Image& face = UiBuilder::Solid(area, kPurple);
         area.gameObject().AddComponent<engine::Button>().targetGraphic = &face;
-        Label(area.gameObject(), "Label", "Press me", 20, kWhite, TextAnchor::MiddleCenter);
+        UiBuilder::Label(area.gameObject(), "Label", "Press me", 20, kWhite, TextAnchor::MiddleCenter);
         Widget("Button", area);
         Fill("Button", area, {0.04f, 0.1f, 0.1f, 0.8f}, kPurple);
         Ink("Button label", area, kWhite, 60);
     }
 
     void Toggle(SceneObject& panel) {
-        RectTransform& area = Place(panel, "Toggle", 10, 146, 210, 40);
+        RectTransform& area = UiBuilder::Place(panel, "Toggle", 10, 146, 210, 40);
         auto& toggle = area.gameObject().AddComponent<engine::Toggle>();
-        RectTransform& box = Place(area.gameObject(), "Background", 0, 0, 40, 40);
-        toggle.targetGraphic = &Solid(box, kToggleBox);
-        RectTransform& check = Place(box.gameObject(), "Checkmark", 8, 8, 24, 24);
-        toggle.graphic = &Solid(check, kCheck);
+        RectTransform& box = UiBuilder::Place(area.gameObject(), "Background", 0, 0, 40, 40);
+        toggle.targetGraphic = &UiBuilder::Solid(box, kToggleBox);
+        RectTransform& check = UiBuilder::Place(box.gameObject(), "Checkmark", 8, 8, 24, 24);
+        toggle.graphic = &UiBuilder::Solid(check, kCheck);
         toggle.SetIsOnWithoutNotify(true);
-        Label(area.gameObject(), "Label", "Toggle on", 20, kWhite, TextAnchor::MiddleLeft, {50, 0});
+        UiBuilder::Label(area.gameObject(), "Label", "Toggle on", 20, kWhite, TextAnchor::MiddleLeft, {50, 0});
         Widget("Toggle", area);
         Fill("Toggle box", box, {0.03f, 0.1f, 0.12f, 0.8f}, kToggleBox);
         Fill("Toggle check", check, {0.2f, 0.2f, 0.6f, 0.6f}, kCheck);
     }
 
     void Slider(SceneObject& panel) {
-        RectTransform& area = Place(panel, "Slider", 230, 156, 330, 20);
-        Solid(area, kTrack);
+        RectTransform& area = UiBuilder::Place(panel, "Slider", 230, 156, 330, 20);
+        UiBuilder::Solid(area, kTrack);
         auto& slider = area.gameObject().AddComponent<engine::Slider>();
-        RectTransform& fill = Stretched(Stretched(area.gameObject(), "Fill Area").gameObject(), "Fill");
-        Solid(fill, kFill).raycastTarget = false;
-        RectTransform& handleArea = Stretched(area.gameObject(), "Handle Slide Area");
+        RectTransform& fill = UiBuilder::Stretched(UiBuilder::Stretched(area.gameObject(), "Fill Area").gameObject(), "Fill");
+        UiBuilder::Solid(fill, kFill).raycastTarget = false;
+        RectTransform& handleArea = UiBuilder::Stretched(area.gameObject(), "Handle Slide Area");
         RectTransform& handle = RectTransform::Create(handleArea.gameObject(), "Handle", {14, 32});
-        slider.targetGraphic = &Solid(handle, kHandle);
+        slider.targetGraphic = &UiBuilder::Solid(handle, kHandle);
         slider.fillRect = &fill;
         slider.handleRect = &handle;
         slider.SetValue(0.6f);
@@ -249,15 +217,15 @@ private:
 
     void InputField(SceneObject& panel, const std::string& name, float left, const Color& color,
                     InputField::ContentType type, std::string text, int inkPixels) {
-        RectTransform& area = Place(panel, name, left, 196, 270, 44);
-        Image& back = Solid(area, color);
+        RectTransform& area = UiBuilder::Place(panel, name, left, 196, 270, 44);
+        Image& back = UiBuilder::Solid(area, color);
         auto& field = area.gameObject().AddComponent<engine::InputField>();
         field.targetGraphic = &back;
         field.contentType = type;
-        field.placeholder = &Label(area.gameObject(), "Placeholder", "Enter text...", 20, kPlaceholder,
+        field.placeholder = &UiBuilder::Label(area.gameObject(), "Placeholder", "Enter text...", 20, kPlaceholder,
                                    TextAnchor::MiddleLeft, {10, 4});
         field.textComponent =
-            &Label(area.gameObject(), "Text", "", 20, kInk, TextAnchor::MiddleLeft, {10, 4});
+            &UiBuilder::Label(area.gameObject(), "Text", "", 20, kInk, TextAnchor::MiddleLeft, {10, 4});
         field.SetTextWithoutNotify(std::move(text));
         Widget(name, area);
         Fill(name, area, {0.88f, 0.15f, 0.09f, 0.7f}, color);
@@ -272,10 +240,10 @@ private:
 
     // A vertical list of rows, taller than its view and clipped to it.
     void Scroll(SceneObject& panel) {
-        RectTransform& area = Place(panel, "ScrollRect", 10, 250, 270, 200);
-        Solid(area, kScrollBack);
+        RectTransform& area = UiBuilder::Place(panel, "ScrollRect", 10, 250, 270, 200);
+        UiBuilder::Solid(area, kScrollBack);
         auto& scroll = area.gameObject().AddComponent<ScrollRect>();
-        RectTransform& viewport = Stretched(area.gameObject(), "Viewport");
+        RectTransform& viewport = UiBuilder::Stretched(area.gameObject(), "Viewport");
         viewport.gameObject().AddComponent<RectMask2D>();
         RectTransform& content = RectTransform::Create(viewport.gameObject(), "Content");
         content.SetAnchors({0, 1}, {1, 1});
@@ -290,8 +258,8 @@ private:
         for (int i = 0; i < 6; ++i) {
             RectTransform& row =
                 RectTransform::Create(content.gameObject(), "Row " + std::to_string(i), {100, 60});
-            Solid(row, kRows[static_cast<std::size_t>(i) % kRows.size()]);
-            Label(row.gameObject(), "Label", "Row " + std::to_string(i + 1), 18, kWhite,
+            UiBuilder::Solid(row, kRows[static_cast<std::size_t>(i) % kRows.size()]);
+            UiBuilder::Label(row.gameObject(), "Label", "Row " + std::to_string(i + 1), 18, kWhite,
                   TextAnchor::MiddleCenter);
             placed.push_back(&row);
         }
@@ -307,15 +275,15 @@ private:
 
     // Three pages side by side, starting on the middle one; the others are clipped away.
     void Pager(SceneObject& panel) {
-        RectTransform& area = Place(panel, "HorizontalScrollSnap", 290, 250, 270, 200);
+        RectTransform& area = UiBuilder::Place(panel, "HorizontalScrollSnap", 290, 250, 270, 200);
         area.gameObject().AddComponent<RectMask2D>();
         RectTransform& pages = RectTransform::Create(area.gameObject(), "Pages");
         auto& snap = area.gameObject().AddComponent<HorizontalScrollSnap>();
         snap.startingScreen = 1;
         for (int i = 0; i < static_cast<int>(kPages.size()); ++i) {
             RectTransform& page = RectTransform::Create(pages.gameObject(), "Page " + std::to_string(i + 1));
-            Solid(page, kPages[static_cast<std::size_t>(i)]);
-            Label(page.gameObject(), "Label", "Page " + std::to_string(i + 1), 28, kInk,
+            UiBuilder::Solid(page, kPages[static_cast<std::size_t>(i)]);
+            UiBuilder::Label(page.gameObject(), "Label", "Page " + std::to_string(i + 1), 28, kInk,
                   TextAnchor::MiddleCenter);
         }
         Widget("HorizontalScrollSnap", area);
@@ -327,13 +295,13 @@ private:
     template <typename Group, std::size_t N>
     Group& Cells(SceneObject& panel, const std::string& name, float left, float width,
                  const std::array<Color, N>& colors) {
-        RectTransform& area = Place(panel, name, left, 460, width, 230);
+        RectTransform& area = UiBuilder::Place(panel, name, left, 460, width, 230);
         auto& group = area.gameObject().template AddComponent<Group>();
         group.padding = {8, 8, 8, 8};
         for (std::size_t i = 0; i < N; ++i) {
             const std::string cell = name + " cell " + std::to_string(i + 1);
             RectTransform& rect = RectTransform::Create(area.gameObject(), cell, {40, 40});
-            Solid(rect, colors[i]);
+            UiBuilder::Solid(rect, colors[i]);
             Fill(cell, rect, {0.25f, 0.25f, 0.5f, 0.5f}, colors[i]);
         }
         Widget(name, area);

@@ -54,6 +54,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kJson = "application/json";
+// A limited body goes out in this many pieces a second, so progress moves smoothly.
+constexpr std::size_t kBandwidthSlices = 20;
 
 ApiReply JsonReply(int status, const Json& body) {
     return {status, body.dump(), kJson};
@@ -243,19 +245,28 @@ void ContentService::Stop() {
 void ContentService::Send(const ApiReply& reply, httplib::Response& response) const {
     response.status = reply.status;
     const std::size_t limit = faults_.DropAfterBytes();
-    if (limit == 0 || reply.body.size() <= limit) {
+    const bool cut = limit != 0 && reply.body.size() > limit;
+    const std::size_t bandwidth = faults_.Bandwidth();
+    if (!cut && (bandwidth == 0 || reply.body.empty())) {
         response.set_content(reply.body, reply.contentType.c_str());
         return;
     }
-    // Announce the whole body, send only its first bytes, then fail the write so the connection closes.
+    // Announce the whole body and send it piece by piece: no faster than the bandwidth, and, when
+    // cut, only its first bytes before the write fails and the connection closes.
     auto body = std::make_shared<const std::string>(reply.body);
+    const std::size_t end = cut ? limit : body->size();
+    const std::size_t piece = bandwidth == 0 ? end : std::max<std::size_t>(1, bandwidth / kBandwidthSlices);
     response.set_content_provider(
         body->size(), reply.contentType.c_str(),
-        [body, limit](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            if (offset >= limit) {
+        [body, end, piece, bandwidth](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (offset >= end) {
                 return false;
             }
-            sink.write(body->data() + offset, std::min(length, limit - offset));
+            const std::size_t count = std::min({length, end - offset, piece});
+            if (bandwidth != 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(count * 1000000 / bandwidth));
+            }
+            sink.write(body->data() + offset, count);
             return true;
         });
 }

@@ -11,6 +11,7 @@ FaultInjector::FaultInjector(const ServiceOptions& options)
       hasPattern_(!options.failPattern.empty()),
       pattern_(hasPattern_ ? std::regex(options.failPattern) : std::regex()),
       dropAfterBytes_(options.dropAfterBytes),
+      bandwidth_(options.bandwidth),
       random_(20240514u) {}
 
 void FaultInjector::Delay() const {

@@ -14,6 +14,7 @@ struct ServiceOptions {
     double failRate = 0.0;           // --fail-rate R: share of requests answered with 500, 0 to 1
     std::string failPattern;         // --fail PATTERN: requests whose path matches (regex search) answer 500
     std::size_t dropAfterBytes = 0;  // --drop-after-bytes N: bodies longer than N are cut after N bytes
+    std::size_t bandwidth = 0;       // --bandwidth BYTES_PER_SECOND: every body is sent no faster; 0: unlimited
     int exitWithParent = 0;          // --exit-with-parent PID: stop once the parent is no longer PID
 
     // Parses argv; on failure returns nothing and sets error to a usage message.

@@ -256,6 +256,42 @@ TEST_F(InputFieldTest, LimitAndBackspaceCountCharactersNotBytes) {
     EXPECT_EQ(field->text(), "");
 }
 
+TEST_F(InputFieldTest, TabMovesToTheNextFieldOnceAndReturnSubmits) {
+    auto& second = Widget<InputField>("second", {0, 100, 300, 40});
+    field->navigateOnTab = &second;
+    second.navigateOnTab = field;  // the way back: the one key press must not take it
+    std::vector<std::string> submitted;
+    second.onSubmit.AddListener([&](const std::string& text) { submitted.push_back(text); });
+    events->Click({10, 10});
+    auto press = [](KeyCode key) {
+        engine::Input::FeedKey(key, true);
+        engine::Input::NewFrame();
+    };
+    press(KeyCode::Tab);
+    Frames(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_TRUE(second.isFocused());
+    engine::Input::FeedKey(KeyCode::Tab, false);
+    engine::Input::NewFrame();
+    engine::Input::FeedText("code");
+    engine::Input::NewFrame();
+    Frames(1);
+    press(KeyCode::Return);
+    Frames(1);
+    EXPECT_EQ(submitted, (std::vector<std::string>{"code"}));
+    // An edit ended by selecting elsewhere is no submit.
+    engine::Input::FeedKey(KeyCode::Return, false);
+    engine::Input::NewFrame();
+    events->Click({10, 110});
+    engine::Input::FeedText("more");
+    engine::Input::NewFrame();
+    Frames(1);
+    events->Click({10, 10});
+    EXPECT_EQ(submitted.size(), 1u);
+    second.onSubmit.RemoveAllListeners();
+    engine::Input::Reset();
+}
+
 // A 400 x 300 view at the screen's lower left over content 400 x 900 anchored at its top.
 class ScrollRectTest : public WidgetTest {
 protected:

@@ -626,9 +626,32 @@ TEST(ContentServiceFaults, DropAfterBytesCutsLongBodies) {
     EXPECT_EQ(small->status, 200);
 }
 
+TEST(ContentServiceFaults, BandwidthHoldsEveryBodyToTheRateAndSendsItWhole) {
+    const std::string archive = "/storage/projects/1/spaces/harbour-office.glb";
+    std::size_t size = 0;
+    {
+        ContentServiceProcess unlimited;
+        ASSERT_TRUE(unlimited.Started()) << unlimited.Error();
+        const auto head = ClientFor(unlimited)->Head(archive.c_str());
+        ASSERT_TRUE(head);
+        size = std::stoul(head->get_header_value("Content-Length"));
+    }
+    // Two bodies a second: each takes about half a second.
+    ContentServiceProcess service({"--bandwidth", std::to_string(2 * size)});
+    ASSERT_TRUE(service.Started()) << service.Error();
+    auto client = ClientFor(service);
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = client->Get(archive.c_str());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body.size(), size);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(400));
+}
+
 TEST(ContentServiceFaults, BadCommandLinesAndMissingContentStopTheService) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fail-rate", "2"}, {"--slow-ms", "soon"}, {"--fail", "("}, {"--bogus", "1"}};
+        {"--fail-rate", "2"}, {"--slow-ms", "soon"}, {"--fail", "("}, {"--bogus", "1"}, {"--bandwidth", "0"}};
     for (const auto& args : bad) {
         ContentServiceProcess service(args);
         EXPECT_FALSE(service.Started()) << args[0];
