@@ -30,6 +30,7 @@
 #include "ui/project/SpaceButtonController.h"
 #include "ui/project/SideMenu.h"
 #include "ui/style/FitContentHeight.h"
+#include "ui/style/Shapes.h"
 #include "ui/style/Spacing.h"
 #include "ui/style/UiBuilder.h"
 #include "viewers/ContactController.h"
@@ -573,7 +574,9 @@ void BuildLoadingPanel(SceneObject& canvas, SceneObject& screens, PlatformUI& se
     RectTransform& column = UiBuilder::Centered(panel.gameObject(), "Column", kLoadingColumn);
     ui.Column(column, Spacing::kMedium).childAlignment = TextAnchor::MiddleCenter;
     RectTransform& logo = UiBuilder::Centered(column.gameObject(), "ProjectLogo", Vector2(kLogo));
-    engine::Image& logoImage = UiBuilder::Solid(logo, ui.palette().brandPrimary);
+    // The app's mark until a project gives its own logo.
+    engine::Image& logoImage = UiBuilder::Solid(logo, ui.palette().brandSecondary);
+    logoImage.sprite = Shapes::LogoMark();
     logoImage.preserveAspect = true;
     UiBuilder::PreferSize(logo.gameObject(), kLogo, kLogo);
     RectTransform& spinnerSlot = UiBuilder::Centered(column.gameObject(), "Spinner", Vector2(kSpinner));

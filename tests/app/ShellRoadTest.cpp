@@ -1,133 +1,21 @@
-#include <algorithm>
-#include <string>
-
-#include "content_loading/space/SpaceManager.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
-#include "stage/camera/CameraManager.h"
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
-#include "tests/app/AppScene.h"
-#include "ui/PlatformUI.h"
-#include "ui/UIManager.h"
-#include "ui/home/HomeScreen.h"
-#include "ui/home/ProjectButtonController.h"
-#include "ui/loading/LoadingScreen.h"
+#include "tests/app/AppShellScene.h"
 #include "ui/menus/MenuManager.h"
-#include "ui/project/ProjectScreen.h"
-#include "ui/project/ProjectSectionButtonController.h"
-#include "ui/project/ProjectSectionScreen.h"
-#include "ui/project/SpaceButtonController.h"
-#include "ui/signin/LoginScreen.h"
 
 namespace app_test {
 namespace {
 
 using velmora::UIManager;
 
-constexpr const char* kAdaEmail = "ada@velmora.test";
-constexpr const char* kAdaPassword = "harbour-light-7";
 constexpr int kSofa = ids::kOfficeSpace * 100 + 2;
 
 // The road a person walks in the app's own window: sign in, the list, a project, its sections, a
 // space, the stage's buttons, the furniture menus, sign out; and the same app with the service
-// gone. Everything is driven by clicks and keys at the widgets' screen rectangles.
-class ShellRoadTest : public AppScene {
-protected:
-    void StartFresh(bool tablet = false) {
-        ASSERT_TRUE(service_.Started()) << service_.Error();
-        velmora::app::CommandLine options = Options();
-        options.tablet = tablet;
-        StartApp(options);
-        Frame();
-    }
-
-    velmora::UIManager& ui() { return *UIManager::Instance(); }
-    velmora::PlatformUI& set() { return *ui().CurrentPlatformUI(); }
-    velmora::HomeScreen& home() { return *set().homeScreen; }
-    velmora::LoginScreen& login() { return *set().loginScreen; }
-    velmora::ProjectSectionScreen& panel() { return *set().projectSectionScreen; }
-    velmora::ProjectScreen& hud() { return *set().projectScreen; }
-    velmora::SpaceManager& spaces() { return *state().spaceManager; }
-    velmora::CameraManager& rig() { return *state().cameraManager; }
-    bool Shown(std::size_t screen) { return ui().allMobileScreens[screen]->activeInHierarchy(); }
-
-    // The first object under `root` with this name (the assembly names each control).
-    static SceneObject* Named(SceneObject& root, const std::string& name) {
-        if (root.name() == name)
-            return &root;
-        for (std::size_t i = 0; i < root.childCount(); ++i)
-            if (SceneObject* found = Named(*root.GetChild(i), name))
-                return found;
-        return nullptr;
-    }
-    std::vector<std::string> TileNames() {
-        std::vector<std::string> names;
-        for (const auto& [tile, name] : home().ProjectTileList)
-            if (tile && tile->gameObject().activeInHierarchy())
-                names.push_back(name);
-        return names;
-    }
-    velmora::ProjectButtonController* Tile(const std::string& name) {
-        for (const auto& [tile, tileName] : home().ProjectTileList)
-            if (tileName == name)
-                return tile.Get();
-        return nullptr;
-    }
-    bool ThumbnailsShown() {
-        return !home().ProjectTileList.empty() &&
-               std::all_of(home().ProjectTileList.begin(), home().ProjectTileList.end(), [](const auto& entry) {
-                   return entry.first && entry.first->projectThumbnail->sprite;
-               });
-    }
-    velmora::ProjectSectionButtonController* SectionButton(int projectSectionId) {
-        for (const auto& button : panel().projectSectionButtonList)
-            if (button && button->projectSection.ProjectSectionID == projectSectionId)
-                return button.Get();
-        return nullptr;
-    }
-
-    // The user button, the e-mail field, Tab to the password, Return to send; then the list.
-    bool SignInAsAda() {
-        Click(*home().userButton);
-        Click(*login().emailInput);
-        Type(kAdaEmail);
-        Key(engine::KeyCode::Tab);
-        Type(kAdaPassword);
-        Key(engine::KeyCode::Return);
-        return StepUntil([&] { return state().UserId() == ids::kUserAda && Shown(UIManager::kHome); });
-    }
-    // A click on the office's tile; true once its sections are listed.
-    bool OpenOffice() {
-        velmora::ProjectButtonController* tile = Tile("Harbour Office");
-        if (!tile)
-            return false;
-        Frame();  // the filtered list laid out
-        Click(*tile);
-        return StepUntil([&] { return !panel().projectSectionButtonList.empty() && !Shown(UIManager::kLoading); },
-                         30);
-    }
-    // The office's space section and its first space tile, clicked; true once the space stands.
-    bool LoadOfficeSpace(float* sliderMidWay = nullptr) {
-        velmora::ProjectSectionButtonController* section = SectionButton(ids::kOfficeSpaces);
-        if (!section)
-            return false;
-        Click(*section);
-        if (!StepUntil([&] { return !panel().spaceButtonList.empty(); }))
-            return false;
-        Click(*panel().spaceButtonList.front());
-        return StepUntil(
-            [&] {
-                const float value = set().downloadSlider->value();
-                if (sliderMidWay && value > 0.0f && value < 1.0f)
-                    *sliderMidWay = value;
-                return spaces().CurrentSpace() && !spaces().IsLoading() && !Shown(UIManager::kLoading);
-            },
-            30);
-    }
-};
+// gone.
+using ShellRoadTest = AppShellScene;
 
 TEST_F(ShellRoadTest, SignInOpenTheOfficeDriveTheStageAndSignOut) {
     StartFresh();
@@ -202,6 +90,42 @@ TEST_F(ShellRoadTest, SignInOpenTheOfficeDriveTheStageAndSignOut) {
     EXPECT_EQ(state().Username(), "");
     EXPECT_EQ(state().UserToken(), "");
     EXPECT_EQ(spaces().CurrentSpace(), nullptr);
+}
+
+// Once signed in, every request to the service carries the user's token; pictures and archives
+// from the storage carry none.
+TEST_F(ShellRoadTest, ServiceRequestsCarryTheTokenAndMediaRequestsNone) {
+    const std::string log = (folder_.path() / "requests.log").string();
+    velmora::testing::ContentServiceProcess logged({"--request-log", log});
+    ASSERT_TRUE(logged.Started()) << logged.Error();
+    StartFresh(false, true, logged.BaseUrl());
+    ASSERT_TRUE(SignInAsAda());
+    ASSERT_TRUE(StepUntil([&] { return TileNames().size() == 2 && ThumbnailsShown(); }));
+    ASSERT_TRUE(OpenOffice());
+    ASSERT_TRUE(StepUntil([&] { return spaces().CurrentSpace() && !spaces().IsLoading(); }, 30));
+
+    const std::vector<std::string> lines = velmora::testing::ContentServiceProcess::RequestLogLines(log);
+    // From the signed-in user's list on (the public list asked for at start may still be answered
+    // after the sign-in).
+    const auto signIn = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("/api/project/getProjectsForUser/") != std::string::npos;
+    });
+    ASSERT_NE(signIn, lines.end());
+    int service = 0;
+    int media = 0;
+    for (auto line = signIn; line != lines.end(); ++line) {
+        SCOPED_TRACE(*line);
+        const bool carriesToken = line->find(" token=") != std::string::npos;
+        if (line->find(" /api/") != std::string::npos) {
+            ++service;
+            EXPECT_TRUE(carriesToken);
+        } else if (line->find(" /images/") != std::string::npos || line->find(" /storage/") != std::string::npos) {
+            ++media;
+            EXPECT_FALSE(carriesToken);
+        }
+    }
+    EXPECT_GE(service, 3) << "the list, the project and its space section";
+    EXPECT_GE(media, 3) << "two thumbnails and the space's archive";
 }
 
 // With the service gone and the network up, what was seen opens from the cache; what was never

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -130,6 +131,35 @@ std::string PairName(const ApiCall& call, std::size_t first, std::size_t second)
     return call.segments[first] + "_" + call.segments[second] + ".json";
 }
 
+bool IsForm(const httplib::Request& request) {
+    return request.method == "POST" &&
+           request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
+}
+
+// The --request-log file, shared by httplib's worker threads.
+struct RequestLog {
+    std::mutex mutex;
+    std::ofstream file;
+};
+
+// "METHOD TARGET", and " token=VALUE" when the query, a "&token=" straight after the path or a form
+// field carries a non-empty token.
+std::string RequestLine(const httplib::Request& request) {
+    httplib::Params fields = request.params;
+    if (const auto amp = request.path.find('&'); amp != std::string::npos) {
+        httplib::detail::parse_query_text(request.path.substr(amp + 1), fields);
+    }
+    if (IsForm(request)) {
+        httplib::detail::parse_query_text(request.body, fields);
+    }
+    std::string line = request.method + " " + request.target;
+    const auto token = fields.find("token");
+    if (token != fields.end() && !token->second.empty()) {
+        line += " token=" + token->second;
+    }
+    return line;
+}
+
 }  // namespace
 
 std::string ApiCall::Query(const std::string& key) const {
@@ -144,6 +174,18 @@ std::string ApiCall::Form(const std::string& key) const {
 
 ContentService::ContentService(ContentCatalog catalog, const ServiceOptions& options)
     : catalog_(std::move(catalog)), faults_(options) {
+    if (!options.requestLog.empty()) {
+        // httplib calls this once for every response, after the request body was read and before
+        // anything is sent: a client that has its reply finds its line in the file. A request
+        // answered by an injected failure is logged without its form, which is never read.
+        auto log = std::make_shared<RequestLog>();
+        log->file.open(options.requestLog, std::ios::app);
+        server_.set_post_routing_handler([log](const httplib::Request& request, httplib::Response&) {
+            const std::string line = RequestLine(request);
+            std::lock_guard lock(log->mutex);
+            log->file << line << '\n' << std::flush;
+        });
+    }
     routes_ = {
         {"POST", {"user", "loginWithOtpOrPassword"}, &ContentService::SignIn},
         {"GET", {"user", "getUserIDForDeviceLogin"}, &ContentService::TokenSignIn},
@@ -288,8 +330,7 @@ void ContentService::HandleApi(const httplib::Request& request, httplib::Respons
         path.resize(amp);
     }
     call.token = call.Query("token");
-    if (request.method == "POST" &&
-        request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+    if (IsForm(request)) {
         httplib::detail::parse_query_text(request.body, call.form);
     }
     for (std::size_t start = 1; start <= path.size();) {

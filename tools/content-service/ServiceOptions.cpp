@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora-content-service --root DIR [--port N] [--slow-ms N] [--fail-rate R] [--fail PATTERN] "
-    "[--drop-after-bytes N] [--bandwidth BYTES_PER_SECOND] [--exit-with-parent PID]";
+    "[--drop-after-bytes N] [--bandwidth BYTES_PER_SECOND] [--request-log FILE] [--exit-with-parent PID]";
 
 template <typename Number>
 bool ParseNumber(std::string_view text, Number* out) {
@@ -52,6 +52,8 @@ std::optional<ServiceOptions> ServiceOptions::Parse(int argc, const char* const*
             ok = ParseNumber(value, &options.dropAfterBytes);
         } else if (flag == "--bandwidth") {
             ok = ParseNumber(value, &options.bandwidth) && options.bandwidth > 0;
+        } else if (flag == "--request-log") {
+            options.requestLog = value;
         } else if (flag == "--exit-with-parent") {
             ok = ParseNumber(value, &options.exitWithParent) && options.exitWithParent > 0;
         } else {

@@ -15,6 +15,7 @@ struct ServiceOptions {
     std::string failPattern;         // --fail PATTERN: requests whose path matches (regex search) answer 500
     std::size_t dropAfterBytes = 0;  // --drop-after-bytes N: bodies longer than N are cut after N bytes
     std::size_t bandwidth = 0;       // --bandwidth BYTES_PER_SECOND: every body is sent no faster; 0: unlimited
+    std::string requestLog;          // --request-log FILE: a line per request, appended before its reply
     int exitWithParent = 0;          // --exit-with-parent PID: stop once the parent is no longer PID
 
     // Parses argv; on failure returns nothing and sets error to a usage message.

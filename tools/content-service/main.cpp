@@ -1,6 +1,8 @@
-// velmora-content-service --root DIR --port N [fault flags] [--exit-with-parent PID]: serves the
-// sample content on 127.0.0.1. The first line on stdout is "listening on 127.0.0.1:PORT"; SIGTERM
-// or SIGINT stops it, and so does the end of process PID when it started the service.
+// velmora-content-service --root DIR --port N [fault flags] [--request-log FILE] [--exit-with-parent PID]:
+// serves the sample content on 127.0.0.1. The first line on stdout is "listening on 127.0.0.1:PORT";
+// SIGTERM or SIGINT stops it, and so does the end of process PID when it started the service. With
+// --request-log, each request is appended to FILE as "METHOD TARGET" plus " token=VALUE" when it
+// carries a token, written before the reply is sent.
 #include "tools/content-service/ContentCatalog.h"
 #include "tools/content-service/ContentService.h"
 #include "tools/content-service/ServiceOptions.h"
@@ -9,6 +11,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -38,6 +41,10 @@ int main(int argc, char** argv) {
     auto catalog = velmora::content::ContentCatalog::Load(options->root, &error);
     if (!catalog) {
         std::cerr << "velmora-content-service: " << error << "\n";
+        return 1;
+    }
+    if (!options->requestLog.empty() && !std::ofstream(options->requestLog, std::ios::app)) {
+        std::cerr << "velmora-content-service: cannot open the request log " << options->requestLog << "\n";
         return 1;
     }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,16 @@ public:
     }
     static std::string DefaultRoot() {
         return VELMORA_SAMPLE_DIR;
+    }
+
+    // The lines a service started with {"--request-log", file} has written so far, oldest first.
+    static std::vector<std::string> RequestLogLines(const std::string& file) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
     }
 
     // Starts the service on the generated sample, with extra flags such as {"--slow-ms", "200"}.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -651,7 +652,8 @@ TEST(ContentServiceFaults, BandwidthHoldsEveryBodyToTheRateAndSendsItWhole) {
 
 TEST(ContentServiceFaults, BadCommandLinesAndMissingContentStopTheService) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fail-rate", "2"}, {"--slow-ms", "soon"}, {"--fail", "("}, {"--bogus", "1"}, {"--bandwidth", "0"}};
+        {"--fail-rate", "2"}, {"--slow-ms", "soon"}, {"--fail", "("},
+        {"--bogus", "1"},     {"--bandwidth", "0"},  {"--request-log", "/nonexistent-folder/requests.log"}};
     for (const auto& args : bad) {
         ContentServiceProcess service(args);
         EXPECT_FALSE(service.Started()) << args[0];
@@ -711,6 +713,55 @@ TEST(ContentServiceFaults, StopsCleanlyOnTerminate) {
     const int status = service.Stop();
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// ---- Request log -------------------------------------------------------------------------------
+
+TEST(ContentServiceRequestLog, WritesEachRequestWithItsTokenBeforeReplying) {
+    test_support::TempFolder folder;
+    const std::string log = (folder.path() / "requests.log").string();
+    ContentServiceProcess service({"--request-log", log});
+    ASSERT_TRUE(service.Started()) << service.Error();
+    auto client = ClientFor(service);
+    struct Row {
+        const char* name;
+        bool post;
+        const char* path;
+        httplib::Params form;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"no token", false, "/checkServerStatus", {}, "GET /checkServerStatus"},
+        {"token query",
+         false,
+         "/api/user/getUserIDForDeviceLogin?token=dl-ada-5f2c9e",
+         {},
+         "GET /api/user/getUserIDForDeviceLogin?token=dl-ada-5f2c9e token=dl-ada-5f2c9e"},
+        {"token straight after the path",
+         false,
+         "/api/project/getVideoDataForProject/1/15&token=abc",
+         {},
+         "GET /api/project/getVideoDataForProject/1/15&token=abc token=abc"},
+        {"empty token",
+         false,
+         "/api/project/getAllPublicProjects/v1?deviceType=ANDROID&token=",
+         {},
+         "GET /api/project/getAllPublicProjects/v1?deviceType=ANDROID&token="},
+        {"token form field",
+         true,
+         "/api/privateSession/createPrivateSession",
+         {{"PrivateSessionName", "Drill"}, {"token", "form-7"}},
+         "POST /api/privateSession/createPrivateSession token=form-7"},
+    };
+    std::vector<std::string> expected;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto result = row.post ? client->Post(row.path, row.form) : client->Get(row.path);
+        ASSERT_TRUE(result);
+        // Read as soon as the reply is in: the line must already be there.
+        expected.push_back(row.line);
+        EXPECT_EQ(ContentServiceProcess::RequestLogLines(log), expected);
+    }
 }
 
 }  // namespace
