@@ -1,5 +1,7 @@
 #include "app/ui/MenusAssembly.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -69,6 +71,8 @@ constexpr int kCatalogueButtonId = -1;
 // ---- The hints over the project view ----
 constexpr Vector2 kHint{Spacing::Units(70), Spacing::Units(9)};
 constexpr float kHintAboveBottom = Spacing::Units(14);
+// A hint leaves the HUD's button columns at both edges free.
+constexpr float kHintSideClearance = Spacing::kIconButton + Spacing::Units(2);
 constexpr Vector2 kTipPage{Spacing::Units(70), Spacing::Units(16)};
 constexpr float kDot = Spacing::kSmall + Spacing::kTight;
 
@@ -234,9 +238,10 @@ SceneObject& Catalogue(const UiBuilder& ui, SceneObject& canvas, MenuManager& me
 CoachMarksController& CoachMarks(const UiBuilder& ui, SceneObject& overlay) {
     RectTransform& layer = UiBuilder::Stretched(overlay, "CoachMarks");
     auto& controller = layer.gameObject().AddComponent<CoachMarksController>();
+    const Vector2 size{std::min(kHint.x, ui.metrics().referenceResolution.x - 2 * kHintSideClearance), kHint.y};
     for (const Hint& hint : kHints) {
         RectTransform& screen =
-            BottomCentre(layer.gameObject(), "CoachMark" + std::to_string(static_cast<int>(hint.type)), kHint,
+            BottomCentre(layer.gameObject(), "CoachMark" + std::to_string(static_cast<int>(hint.type)), size,
                          kHintAboveBottom);
         // Only the free-look hint is dismissed by a tap on it; the others let every press through
         // to what lies below them (a dialog's buttons, the floor during anchor placement).

@@ -275,9 +275,7 @@ TopBarParts BuildTopBar(SceneObject& hud, const UiBuilder& ui) {
     engine::Button& annotationClose = IconButtonIn(right.gameObject(), "AnnotationCloseButton", Icon::Close, ui);
     engine::Button& collection =
         SpriteIconButton(right.gameObject(), "CollectionButton", Icon::Collection, ui, ButtonRole::Icon);
-    ButtonParts user = ui.Button(right.gameObject(), "UserButton", "", ButtonRole::Icon);
-    UiBuilder::PreferSize(user.rect.gameObject(), Spacing::kIconButton, Spacing::kIconButton);
-    user.face.preserveAspect = true;
+    ButtonParts user = ui.PictureButton(right.gameObject(), "UserButton");
     engine::Text& badge = ui.Text(user.rect.gameObject(), "Initials", "", TextRole::Heading, TextAnchor::MiddleCenter);
     Hide(close.gameObject());
     Hide(annotationClose.gameObject());

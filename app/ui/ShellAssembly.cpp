@@ -112,9 +112,8 @@ struct UserButtonParts {
 UserButtonParts UserButton(const UiBuilder& ui, RectTransform& bar) {
     RectTransform& slot = ui.HeaderSlot(bar, "UserSlot", false);
     RectTransform& inset = UiBuilder::Stretched(slot.gameObject(), "Inset", Vector2(kBadgeInset));
-    ButtonParts parts = ui.Button(inset.gameObject(), "UserButton", "", ButtonRole::Icon);
+    ButtonParts parts = ui.PictureButton(inset.gameObject(), "UserButton");
     parts.face.sprite = Shapes::SignedOutBadge();
-    parts.face.preserveAspect = true;
     engine::Text& badge =
         ui.Text(parts.rect.gameObject(), "Initials", "", TextRole::Heading, TextAnchor::MiddleCenter);
     badge.gameObject().SetActive(false);

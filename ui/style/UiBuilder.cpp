@@ -252,6 +252,20 @@ ButtonParts UiBuilder::IconButton(SceneObject& parent, const std::string& name, 
     return parts;
 }
 
+ButtonParts UiBuilder::PictureButton(SceneObject& parent, const std::string& name) const {
+    ButtonParts parts = Button(parent, name, "", ButtonRole::Icon);
+    parts.face.preserveAspect = true;
+    if (auto* tint = parts.rect.gameObject().GetComponent<ButtonTint>()) {
+        tint->style.face = palette().text;
+        tint->style.highlighted = palette().outline;
+        tint->style.pressed = palette().outline;
+        tint->style.disabled = palette().textDisabled;
+        tint->Apply();
+    }
+    PreferSize(parts.rect.gameObject(), Spacing::kIconButton, Spacing::kIconButton);
+    return parts;
+}
+
 engine::InputField& UiBuilder::InputField(SceneObject& parent, const std::string& name, const std::string& placeholder,
                                           engine::InputField::ContentType type) const {
     RectTransform& rect = Stretched(parent, name);

@@ -144,6 +144,9 @@ public:
     // A square icon button.
     ButtonParts IconButton(engine::SceneObject& parent, const std::string& name, Icon icon,
                            ButtonRole role = ButtonRole::Icon) const;
+    // A square button whose face is a white picture (its sprite, set by the caller) drawn in the
+    // text colour, lighter under the pointer.
+    ButtonParts PictureButton(engine::SceneObject& parent, const std::string& name) const;
     // An input field with a placeholder; password fields show asterisks.
     engine::InputField& InputField(engine::SceneObject& parent, const std::string& name,
                                    const std::string& placeholder,

@@ -7,7 +7,11 @@
 #include "core/theme/ThemeConfig.h"
 #include "ui/style/ButtonStyle.h"
 #include "ui/style/Icon.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/Image.h"
+#include "ui/style/ButtonTint.h"
 #include "ui/style/Palette.h"
+#include "ui/style/UiBuilder.h"
 
 namespace {
 
@@ -70,3 +74,19 @@ TEST(IconFont, EveryIconHasAGlyphInTheInstalledFont) {
 }
 
 }  // namespace
+
+// A picture button (the user button) draws its white picture in the text colour: with the icon
+// role's transparent face alone, the signed-out badge was invisible on the header.
+TEST(PictureButton, ItsPictureStandsOutFromTheHeaderInEveryState) {
+    engine::Engine engine;
+    const velmora::UiBuilder ui(velmora::Style::For(velmora::FormFactor::Phone));
+    engine::SceneObject& header = engine.scene().CreateObject("Header");
+    const velmora::ButtonParts parts = ui.PictureButton(header, "UserButton");
+    const auto* tint = parts.rect.gameObject().GetComponent<velmora::ButtonTint>();
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(parts.face.color, ui.palette().text);
+    for (const engine::Color& state : {tint->style.face, tint->style.highlighted, tint->style.pressed}) {
+        EXPECT_EQ(state.a, 1.0f);
+        EXPECT_GE(Contrast(state, ui.palette().header), 3.0f);
+    }
+}
