@@ -35,6 +35,7 @@
 #include "stage/walls/WallMarker.h"
 #include "stage/walls/WallToolPanel.h"
 #include "stage/walls/WallUI.h"
+#include "ui/style/UiBuilder.h"
 
 namespace velmora::app {
 namespace {
@@ -51,7 +52,6 @@ constexpr float kLabelGap = 0.01f;             // metres in front of each face
 constexpr float kMenuUnitsPerMetre = 1000.0f;  // the wall menu is laid out in millimetres
 constexpr Color kFirstAnchorColor{0.10f, 0.65f, 0.95f, 1.0f};
 constexpr Color kSecondAnchorColor{0.95f, 0.55f, 0.10f, 1.0f};
-constexpr Color kButtonColor{0.12f, 0.14f, 0.18f, 0.85f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 engine::MaterialPtr MakeMaterial(const std::string& name, const std::string& shader, const Color& color) {
@@ -234,29 +234,14 @@ engine::RectTransform& Place(SceneObject& parent, const std::string& name, const
     return rect;
 }
 
-void Caption(SceneObject& parent, const std::string& text, float size) {
-    engine::RectTransform& rect = engine::RectTransform::Create(parent, "Text");
-    rect.Stretch();
-    auto& label = rect.gameObject().AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.color = kWhite;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
+// A design-system button in a slot named `name`, where the tests and the layout find it.
+engine::Button& ToolButton(const UiBuilder& ui, SceneObject& parent, const std::string& name, const Vector2& anchor,
+                           const Vector2& position, const Vector2& size, ButtonRole role = ButtonRole::Secondary) {
+    engine::RectTransform& slot = Place(parent, name, anchor, position, size);
+    return ui.Button(slot.gameObject(), "Button", name, role).button;
 }
 
-engine::Button& MakeButton(SceneObject& parent, const std::string& name, const Vector2& anchor,
-                           const Vector2& position, const Vector2& size, float fontSize) {
-    engine::RectTransform& rect = Place(parent, name, anchor, position, size);
-    auto& face = rect.gameObject().AddComponent<engine::Image>();
-    face.color = kButtonColor;
-    auto& button = rect.gameObject().AddComponent<engine::Button>();
-    button.targetGraphic = face;
-    Caption(rect.gameObject(), name, fontSize);
-    return button;
-}
-
-SceneObject& WallMenu(SceneObject& wallUiObject, WallUI& ui) {
+SceneObject& WallMenu(const UiBuilder& ui, SceneObject& wallUiObject, WallUI& wallUi) {
     SceneObject& menu = wallUiObject.CreateChild("InteractableMenu");
     menu.transform().SetLocalScale(Vector3(1.0f / kMenuUnitsPerMetre));
     auto& canvas = menu.AddComponent<engine::Canvas>();
@@ -265,20 +250,20 @@ SceneObject& WallMenu(SceneObject& wallUiObject, WallUI& ui) {
     menu.AddComponent<engine::GraphicRaycaster>();
     const Vector2 centre{0.5f, 0.5f};
     const Vector2 size{90, 50};
-    MakeButton(menu, "Move", centre, {-150, 25}, size, 22).onClick.AddListener({&ui, &WallUI::OnMoveClick});
-    MakeButton(menu, "Rotate", centre, {-50, 25}, size, 22).onClick.AddListener({&ui, &WallUI::ORotateClick});
-    MakeButton(menu, "Scale", centre, {50, 25}, size, 22).onClick.AddListener({&ui, &WallUI::OnScaleClick});
-    MakeButton(menu, "Delete", centre, {150, 25}, size, 22)
-        .onClick.AddListener({&ui, &WallUI::OnDeleteClick});
-    MakeButton(menu, "Close", centre, {0, -35}, size, 22)
-        .onClick.AddListener({&ui, &WallUI::CloseInteractableMenu});
+    ToolButton(ui, menu, "Move", centre, {-150, 25}, size).onClick.AddListener({&wallUi, &WallUI::OnMoveClick});
+    ToolButton(ui, menu, "Rotate", centre, {-50, 25}, size).onClick.AddListener({&wallUi, &WallUI::ORotateClick});
+    ToolButton(ui, menu, "Scale", centre, {50, 25}, size).onClick.AddListener({&wallUi, &WallUI::OnScaleClick});
+    ToolButton(ui, menu, "Delete", centre, {150, 25}, size, ButtonRole::Danger)
+        .onClick.AddListener({&wallUi, &WallUI::OnDeleteClick});
+    ToolButton(ui, menu, "Close", centre, {0, -35}, size, ButtonRole::Quiet)
+        .onClick.AddListener({&wallUi, &WallUI::CloseInteractableMenu});
     menu.SetActive(false);
     return menu;
 }
 
 // The free-look controls: a column at the right edge of the screen, drawn below the interface's
 // widget sets so that their dialogs cover it.
-void WallToolControls(engine::Scene& scene, WallToolPanel& controls) {
+void WallToolControls(const UiBuilder& ui, engine::Scene& scene, WallToolPanel& controls) {
     SceneObject& panel = scene.CreateObject("WallToolPanel");
     panel.AddComponent<engine::Canvas>().sortingOrder = -1;
     panel.AddComponent<engine::GraphicRaycaster>();
@@ -286,13 +271,12 @@ void WallToolControls(engine::Scene& scene, WallToolPanel& controls) {
     const Vector2 size{140, 48};
 
     engine::RectTransform& drawRect = Place(panel, "Draw walls", right, {-20, 60}, size);
-    auto& face = drawRect.gameObject().AddComponent<engine::Image>();
-    face.color = kButtonColor;
+    engine::Image& face = UiBuilder::Solid(drawRect, ui.palette().sideButton);
     engine::RectTransform& check = Place(drawRect.gameObject(), "Checkmark", {0.0f, 0.5f}, {8, 0}, {12, 32});
-    auto& mark = check.gameObject().AddComponent<engine::Image>();
-    mark.color = {0.2f, 0.8f, 0.3f, 1.0f};
+    engine::Image& mark = UiBuilder::Solid(check, ui.palette().success);
     mark.raycastTarget = false;
-    Caption(drawRect.gameObject(), "Draw walls", 18);
+    ui.Text(drawRect.gameObject(), "Label", "Draw walls", TextRole::Body, engine::TextAnchor::MiddleCenter)
+        .raycastTarget = false;
     auto& toggle = drawRect.gameObject().AddComponent<engine::Toggle>();
     toggle.targetGraphic = face;
     toggle.graphic = mark;
@@ -300,26 +284,28 @@ void WallToolControls(engine::Scene& scene, WallToolPanel& controls) {
 
     controls.panel = panel;
     controls.drawToggle = toggle;
-    controls.placeButton = MakeButton(panel, "Place", right, {-20, 0}, size, 18);
-    controls.clearButton = MakeButton(panel, "Clear walls", right, {-20, -60}, size, 18);
+    controls.placeButton = ToolButton(ui, panel, "Place", right, {-20, 0}, size);
+    controls.clearButton = ToolButton(ui, panel, "Clear walls", right, {-20, -60}, size);
     panel.SetActive(false);
 }
 
 void BuildWallTool(engine::Scene& scene) {
     engine::Layers::Define(kWallLayer, "Wall");
 
+    // The wall controls use the interface's palette and type scale, which both widget sets share.
+    const UiBuilder look(Style::For(FormFactor::Phone));
     SceneObject& uiObject = scene.CreateObject("WallUI");
-    auto& ui = uiObject.AddComponent<WallUI>();
-    ui.m_InteractableMenu = WallMenu(uiObject, ui);
+    auto& wallUi = uiObject.AddComponent<WallUI>();
+    wallUi.m_InteractableMenu = WallMenu(look, uiObject, wallUi);
     // Apart from the menu's object, which moves to each wall tapped.
-    ui.m_WallMeasurementRoot = scene.CreateObject("WallMeasurementRoot");
+    wallUi.m_WallMeasurementRoot = scene.CreateObject("WallMeasurementRoot");
 
     SceneObject& toolObject = scene.CreateObject("WallManager");
     auto& tool = toolObject.AddComponent<WallManager>();
     tool.m_WallPrefab = WallTemplate();
     tool.m_WallMarkerPrefab = MarkerTemplate();
     tool.m_WallLayerMask = engine::Layers::Mask("FloorLayer") | engine::Layers::Mask("Wall");
-    WallToolControls(scene, toolObject.AddComponent<WallToolPanel>());
+    WallToolControls(look, scene, toolObject.AddComponent<WallToolPanel>());
 }
 
 }  // namespace
