@@ -183,11 +183,13 @@ HomeScreen& BuildHome(const UiBuilder& ui, PlatformUI& set, SceneObject& root) {
 RectTransform& SideColumn(const UiBuilder& ui, SceneObject& root) {
     RectTransform& column = RectTransform::Create(root, "SidePanels");
     column.gameObject().SetLayer(root.layer());
+    // Its pivot stays at its centre: a panel slides to the local position 0 of the column, which
+    // is then the column's middle, not its edge.
     if (ui.style().IsTablet()) {
         column.SetAnchors({1, 0}, {1, 1});
-        column.SetPivot({1, 0.5f});
+        column.SetPivot({0.5f, 0.5f});
         column.SetSizeDelta({ui.metrics().sidePanelWidth, 0});
-        column.SetAnchoredPosition({0, 0});
+        column.SetAnchoredPosition({-ui.metrics().sidePanelWidth / 2, 0});
     } else {
         column.Stretch();
     }

@@ -3,6 +3,7 @@
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "tests/app/AppShellScene.h"
+#include "ui/home/SettingsScreen.h"
 #include "ui/menus/MenuManager.h"
 
 namespace app_test {
@@ -126,6 +127,23 @@ TEST_F(ShellRoadTest, ServiceRequestsCarryTheTokenAndMediaRequestsNone) {
     }
     EXPECT_GE(service, 3) << "the list, the project and its space section";
     EXPECT_GE(media, 3) << "two thumbnails and the space's archive";
+}
+
+// The settings and about panels slide fully onto the screen on both widget sets.
+TEST_F(ShellRoadTest, TheSidePanelsEndOnTheScreen) {
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        StartFresh(tablet);
+        ClickOn(*Named(*home().homeScreenPanel, "MenuButton"));
+        Frames(30);
+        SceneObject& settings = *set().settingsScreen->settingsScreenPanel;
+        ASSERT_TRUE(settings.activeInHierarchy());
+        const auto corners = engine::RectTransform::Of(settings).GetWorldCorners();
+        EXPECT_GE(corners[0].x, -0.5f);
+        EXPECT_LE(corners[2].x, engine::Device::ScreenWidth() + 0.5f);
+        EXPECT_GT(corners[2].x - corners[0].x, engine::Device::ScreenWidth() / 4.0f) << "a panel, not a sliver";
+        app_.reset();
+    }
 }
 
 // With the service gone and the network up, what was seen opens from the cache; what was never
