@@ -83,6 +83,14 @@ RectTransform& FormColumn(const UiBuilder& ui, SceneObject& panel, const std::st
     return column;
 }
 
+// The content column of a side panel: the panel's width less its margins, below its header.
+RectTransform& PanelColumn(const UiBuilder& ui, SceneObject& panel, const std::string& name) {
+    RectTransform& column = FormColumn(ui, panel, name);
+    column.SetAnchors({0, 1}, {1, 1});
+    column.SetSizeDelta({-2 * ui.metrics().margin, Spacing::Units(72)});
+    return column;
+}
+
 // A slot of a column holding one control of the given height.
 SceneObject& Slot(SceneObject& column, const std::string& name, float height) {
     RectTransform& slot = RectTransform::Create(column, name, {0, height});
@@ -223,7 +231,7 @@ void BuildSettings(const UiBuilder& ui, PlatformUI& set, SceneObject& root, Velm
     settings.settingsScreenPanel = &settingsPanel.gameObject();
     HeaderParts settingsHeader = ui.Header(settingsPanel.gameObject(), "Settings", HeaderAction::Close);
     OnClick(*settingsHeader.action, [&settings] { settings.OnSettingsClose(); });
-    RectTransform& entries = FormColumn(ui, settingsPanel.gameObject(), "Entries");
+    RectTransform& entries = PanelColumn(ui, settingsPanel.gameObject(), "Entries");
     MenuEntry(ui, entries.gameObject(), "About", "About this app",
               [&settings] { settings.OnInfoButtonClick(); });
     MenuEntry(ui, entries.gameObject(), "Region", "Server region",
@@ -240,7 +248,7 @@ void BuildSettings(const UiBuilder& ui, PlatformUI& set, SceneObject& root, Velm
     about.infoScreenPanel = &infoPanel.gameObject();
     HeaderParts infoHeader = ui.Header(infoPanel.gameObject(), "About", HeaderAction::Back);
     OnClick(*infoHeader.action, [&about] { about.OnInfoScreenClose(); });
-    RectTransform& lines = FormColumn(ui, infoPanel.gameObject(), "Lines");
+    RectTransform& lines = PanelColumn(ui, infoPanel.gameObject(), "Lines");
     Logo(ui, Slot(lines.gameObject(), "LogoSlot", kLogoSize));
     about.Version = &ui.Text(Slot(lines.gameObject(), "VersionSlot", Spacing::Units(4)), "Version", "",
                              TextRole::Heading, TextAnchor::MiddleCenter);

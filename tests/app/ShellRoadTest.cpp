@@ -3,6 +3,7 @@
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "tests/app/AppShellScene.h"
+#include "ui/home/InfoScreen.h"
 #include "ui/home/SettingsScreen.h"
 #include "ui/menus/MenuManager.h"
 
@@ -142,6 +143,16 @@ TEST_F(ShellRoadTest, TheSidePanelsEndOnTheScreen) {
         EXPECT_GE(corners[0].x, -0.5f);
         EXPECT_LE(corners[2].x, engine::Device::ScreenWidth() + 0.5f);
         EXPECT_GT(corners[2].x - corners[0].x, engine::Device::ScreenWidth() / 4.0f) << "a panel, not a sliver";
+        // Its entries stay inside it, so the about panel that slides over it covers them.
+        SceneObject& entry = *Named(settings, "AboutButton");
+        const auto inside = engine::RectTransform::Of(entry).GetWorldCorners();
+        EXPECT_GE(inside[0].x, corners[0].x);
+        EXPECT_LE(inside[2].x, corners[2].x);
+        ClickOn(entry);
+        Frames(30);
+        const auto about = engine::RectTransform::Of(*set().infoScreen->infoScreenPanel).GetWorldCorners();
+        EXPECT_NEAR(about[0].x, corners[0].x, 0.5f);
+        EXPECT_NEAR(about[2].x, corners[2].x, 0.5f);
         app_.reset();
     }
 }
