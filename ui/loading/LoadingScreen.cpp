@@ -5,6 +5,7 @@
 #include "core/state/VelmoraManager.h"
 #include "engine/log/Log.h"
 #include "ui/UIManager.h"
+#include "ui/UiRefs.h"
 #include "ui/project/ProjectSectionScreen.h"
 
 namespace velmora {
@@ -21,11 +22,6 @@ void ResetSectionPanel() {
     PlatformUI* set = ui ? ui->CurrentPlatformUI() : nullptr;
     if (set && set->projectSectionScreen)
         set->projectSectionScreen->Reset();
-}
-
-void SetActive(const engine::Ref<engine::Button>& button, bool active) {
-    if (button)
-        button->gameObject().SetActive(active);
 }
 
 }  // namespace
@@ -93,7 +89,8 @@ void LoadingScreen::OnDownloadStart(const WebRequestPtr& request) {
     StartTransfer(request ? TrackedRequest(request) : TrackedRequest());
 }
 
-void LoadingScreen::OnDownloadStartSpaceAsset(const SpaceAssetData& /*space*/, const ArchiveRequestPtr& request) {
+void LoadingScreen::OnDownloadStartSpaceAsset(const SpaceAssetData& /*space*/,
+                                              const ArchiveRequestPtr& request) {
     StartTransfer(request ? TrackedRequest(request) : TrackedRequest());
 }
 

@@ -16,6 +16,7 @@
 #include "stage/interactables/TargetManager.h"
 #include "training/TrainingMenu.h"
 #include "ui/UIManager.h"
+#include "ui/UiRefs.h"
 #include "ui/loading/LoadingScreen.h"
 #include "ui/menus/CatalogButtonContoller.h"
 #include "ui/menus/MenuButtonHandler.h"
@@ -35,11 +36,6 @@ void PlayOnce(const engine::AudioClipPtr& clip) {
     VelmoraManager* state = VelmoraManager::Instance();
     if (clip && state && state->audioManager)
         state->audioManager->PlayOneShot(clip);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 }  // namespace

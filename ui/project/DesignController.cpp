@@ -15,6 +15,7 @@
 #include "stage/camera/CameraManager.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "ui/PlatformUI.h"
+#include "ui/UiRefs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/loading/LoadingScreen.h"
 #include "ui/project/ButtonIcon.h"
@@ -32,27 +33,6 @@
 namespace velmora {
 
 namespace {
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::Button>& button, bool active) {
-    if (button)
-        button->gameObject().SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::Text>& label, bool active) {
-    if (label)
-        label->gameObject().SetActive(active);
-}
-
-template <typename T>
-void SetObjectActive(const engine::Ref<T>& component, bool active) {
-    if (component)
-        component->gameObject().SetActive(active);
-}
 
 bool IsOneOf(ProjectSectionType type, std::initializer_list<ProjectSectionType> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -77,14 +57,6 @@ bool IsARMode() {
 PlayspaceManager* Playspace() {
     VelmoraManager* state = State();
     return state ? state->playspaceManager.Get() : nullptr;
-}
-
-template <typename T>
-T* InstantiateUnder(engine::Scene& scene, const engine::Prefab& prefab,
-                    const engine::Ref<engine::RectTransform>& root) {
-    if (!root)
-        return nullptr;
-    return scene.Instantiate(prefab, &root->gameObject()).GetComponentInChildren<T>(true);
 }
 
 void RaiseDownloadStart() {
@@ -179,8 +151,8 @@ void DesignController::OnDownloadStartSpaceAsset(const SpaceAssetData& /*space*/
     isDownloading = true;
     if (set->loadingScreen)
         set->loadingScreen->ShowLoading();
-    SetObjectActive(set->downloadSlider, true);
-    SetObjectActive(set->loadingScreenProjectLogo, true);
+    SetActive(set->downloadSlider, true);
+    SetActive(set->loadingScreenProjectLogo, true);
     SetActive(set->cancelDownloadButton, true);
 }
 
@@ -388,7 +360,7 @@ void DesignController::OnGallerySelect() {
     engine::Log::Info("Null is here 1");
     OpenContent();
     if (PlatformUI* set = CurrentPlatformUI())
-        SetObjectActive(set->galleryController, true);
+        SetActive(set->galleryController, true);
     engine::Log::Info("Null is here 7");
 }
 
@@ -396,7 +368,7 @@ void DesignController::OnPanoSelect() {
     engine::Log::Info("OnPanoSelect");
     OpenContent();
     if (PlatformUI* set = CurrentPlatformUI())
-        SetObjectActive(set->panoImageController, true);
+        SetActive(set->panoImageController, true);
 }
 
 void DesignController::OnVideoSelect() {
@@ -483,7 +455,7 @@ void DesignController::CloseSideMenu() {
     if (!set)
         return;
     SetActive(set->projectSectionTitle, false);
-    SetObjectActive(set->panoImageController, false);
+    SetActive(set->panoImageController, false);
     SetActive(set->videoAndContactPanel, false);
     SetActive(set->sideMenuPanelLeft, false);
     SetSideMenuImage(false);
@@ -523,8 +495,8 @@ void DesignController::OnFlyOutButtonClick() {
     SetActive(set->projectSectionTitle, false);
     SetSideMenuImage(true);
     SetActive(set->projectSectionPanel, true);
-    SetObjectActive(set->galleryController, false);
-    SetObjectActive(set->panoImageController, false);
+    SetActive(set->galleryController, false);
+    SetActive(set->panoImageController, false);
     SetActive(set->videoAndContactPanel, false);
     SetActive(set->spacePanel, false);
     SetActive(set->arModeButton, false);
@@ -780,7 +752,7 @@ void DesignController::OnVelmoraHomeClick() {
     ResetUIToDefault();
     PlatformUI* set = CurrentPlatformUI();
     if (set && set->homeScreen)
-        SetObjectActive(set->homeScreen, true);
+        SetActive(set->homeScreen, true);
     if (EventManager* hub = EventManager::Instance())
         hub->OnVelmoraHomeInvoke();
 }
@@ -791,7 +763,7 @@ void DesignController::ResetUIToDefault() {
         SetActive(set->projectSectionTitle, false);
         SetActive(set->projectSectionPanel, false);
         SetActive(set->startTrainingButton, false);
-        SetObjectActive(set->panoImageController, false);
+        SetActive(set->panoImageController, false);
     }
     SubmenuCloseTween(false);
     Reset();

@@ -12,6 +12,7 @@
 #include "stage/playspace/PlayspaceManager.h"
 #include "training/TourAnnotationScreen.h"
 #include "ui/UIManager.h"
+#include "ui/UiRefs.h"
 #include "ui/project/ButtonIcon.h"
 #include "ui/project/ProjectSectionScreen.h"
 
@@ -21,11 +22,6 @@ namespace {
 
 // The floor button template's child that shows the floor's picture.
 constexpr std::size_t kFloorImageChild = 1;
-
-PlatformUI* CurrentSet() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->CurrentPlatformUI() : nullptr;
-}
 
 ProjectSectionScreen* SectionPanel() {
     PlatformUI* set = CurrentSet();
@@ -40,16 +36,6 @@ CameraManager* Cameras() {
 bool ARSupported() {
     const ARAnchorPlacementManager* anchors = ARAnchorPlacementManager::Instance();
     return anchors && anchors->isARSupported;
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::Button>& button, bool active) {
-    if (button)
-        button->gameObject().SetActive(active);
 }
 
 void ResetTourAnnotation() {
@@ -134,8 +120,9 @@ void ProjectScreen::SetHeader(const std::string& text) {
 
 void ProjectScreen::OnProjectLoadComplete(const Project& project) {
     UserDetails::OnProjectLoadComplete(project);
-    engine::Log::Info("<color=green> " + gameObject().name() + " <b> ----- OnProjectLoadComplete ---- </b> </color> " +
-                      project.data.ProjectName + " ");
+    engine::Log::Info("<color=green> " + gameObject().name() +
+                      " <b> ----- OnProjectLoadComplete ---- </b> </color> " + project.data.ProjectName +
+                      " ");
     currentProject = project;
     SetHeader(currentSpace ? currentSpace->SectionObjectName : project.data.ProjectName);
     if (header)
@@ -382,7 +369,8 @@ void ProjectScreen::InstantiateFloorButtons(const std::shared_ptr<DollhouseFloor
                                             engine::SceneObject& floorModel) {
     if (!floorButtonParent || !floor)
         return;
-    engine::SceneObject& button = gameObject().scene().Instantiate(floorButtonObject, &floorButtonParent->gameObject());
+    engine::SceneObject& button =
+        gameObject().scene().Instantiate(floorButtonObject, &floorButtonParent->gameObject());
     floor->ButtonReference = &button;
     if (auto* press = button.GetComponent<engine::Button>()) {
         std::weak_ptr<DollhouseFloor> level = floor;

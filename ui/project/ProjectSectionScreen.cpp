@@ -14,6 +14,7 @@
 #include "stage/playspace/PlayspaceManager.h"
 #include "training/TourAnnotationScreen.h"
 #include "ui/UIManager.h"
+#include "ui/UiRefs.h"
 #include "ui/coachmarks/CoachMarkTutorial.h"
 #include "ui/project/ProjectScreen.h"
 #include "ui/project/ProjectSectionButtonController.h"
@@ -29,11 +30,6 @@ namespace {
 // The mute button's children: its icon, then its label.
 constexpr std::size_t kMuteIconChild = 0;
 constexpr std::size_t kMuteLabelChild = 1;
-
-PlatformUI* CurrentSet() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->CurrentPlatformUI() : nullptr;
-}
 
 ProjectScreen* Hud() {
     PlatformUI* set = CurrentSet();
@@ -56,16 +52,6 @@ CameraManager* Cameras() {
     return state ? state->cameraManager.Get() : nullptr;
 }
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::Button>& button, bool active) {
-    if (button)
-        button->gameObject().SetActive(active);
-}
-
 void ResetTourAnnotation() {
     PlatformUI* set = CurrentSet();
     if (set && set->tourAnnotationScreen)
@@ -74,13 +60,6 @@ void ResetTourAnnotation() {
 
 bool IsSpace(const ProjectSection& section) {
     return static_cast<ProjectSectionType>(section.SectionID) == ProjectSectionType::Space;
-}
-
-template <typename T>
-T* InstantiateUnder(engine::Scene& scene, const engine::Prefab& prefab, const engine::Ref<engine::RectTransform>& root) {
-    if (!root)
-        return nullptr;
-    return scene.Instantiate(prefab, &root->gameObject()).GetComponentInChildren<T>(true);
 }
 
 }  // namespace
@@ -136,7 +115,7 @@ void ProjectSectionScreen::InstantiateProjectSectionButtons(const std::vector<Pr
     engine::Scene& scene = gameObject().scene();
     for (const ProjectSection& section : sections) {
         auto* button = InstantiateUnder<ProjectSectionButtonController>(scene, projectSectionButtonPrefab,
-                                                                       projectSectionButtonRoot);
+                                                                        projectSectionButtonRoot);
         if (!button)
             continue;
         projectSectionButtonList.emplace_back(button);
@@ -312,19 +291,20 @@ void ProjectSectionScreen::CloseProjectSectionPanel(bool showProjectBG) {
     engine::SceneObject& panel = projectSectionPanel->gameObject();
     engine::Tween::StopTarget(&panel);
     const engine::Ref<ProjectSectionScreen> self(this);
-    engine::Tween::MoveLocal(panel, initialProjectSectionPosition, kSlideSeconds).OnComplete([self, showProjectBG] {
-        ProjectSectionScreen* screen = self.Get();
-        if (!screen || !screen->projectSectionPanel)
-            return;
-        screen->projectSectionPanel->gameObject().SetActive(false);
-        PlatformUI* set = CurrentSet();
-        if (set && set->privateSession)
-            SetActive(set->privateSession->privateSessionPanel, true);
-        const CameraManager* cameras = Cameras();
-        ProjectScreen* hud = Hud();
-        if (hud && !showProjectBG && cameras && cameras->cameraMode == CameraMode::OrbitMode)
-            hud->ToggleFloorPanel(true);
-    });
+    engine::Tween::MoveLocal(panel, initialProjectSectionPosition, kSlideSeconds)
+        .OnComplete([self, showProjectBG] {
+            ProjectSectionScreen* screen = self.Get();
+            if (!screen || !screen->projectSectionPanel)
+                return;
+            screen->projectSectionPanel->gameObject().SetActive(false);
+            PlatformUI* set = CurrentSet();
+            if (set && set->privateSession)
+                SetActive(set->privateSession->privateSessionPanel, true);
+            const CameraManager* cameras = Cameras();
+            ProjectScreen* hud = Hud();
+            if (hud && !showProjectBG && cameras && cameras->cameraMode == CameraMode::OrbitMode)
+                hud->ToggleFloorPanel(true);
+        });
 }
 
 // ---- Filling the sub-screens ----
@@ -399,7 +379,8 @@ void ProjectSectionScreen::SyncSpaceSelection(const ProjectSectionObjectSelectio
         selection.ProjectSectionData.ProjectSectionID != currentProjectSection->ProjectSectionID)
         return;
     for (const engine::Ref<SpaceButtonController>& tile : spaceButtonList) {
-        if (tile && tile->spaceAssetData && tile->spaceAssetData->SectionObjectID == selection.SectionObjectID) {
+        if (tile && tile->spaceAssetData &&
+            tile->spaceAssetData->SectionObjectID == selection.SectionObjectID) {
             tile->LoadSpace();
             break;
         }

@@ -2,17 +2,9 @@
 
 #include "core/platform/Constants.h"
 #include "engine/render/Camera.h"
+#include "ui/UiRefs.h"
 
 namespace velmora {
-namespace {
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-}  // namespace
-
 void MapPanel::Start() {
     SetActive(m_CloseMapButton, false);
     StartTask(FindMainCamera());

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Hash128.h"
 #include "ui/PlatformUI.h"
+#include "ui/UiRefs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/loading/LoadingScreen.h"
 #include "ui/menus/MenuManager.h"
@@ -33,11 +34,6 @@ constexpr float kFollowDepthOff = -1.0f;
 PlatformUI* LayoutSet() {
     DesignController* design = DesignController::Instance();
     return design ? design->CurrentPlatformUI() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 void CloseTraining() {
@@ -89,7 +85,8 @@ void UIController::GoToScreen(engine::SceneObject* screen) {
     if (!screen)
         return;
     screen->SetActive(true);
-    engine::Log::Info("GoToScreen -> " + screen->name() + "     " + (screen->activeSelf() ? "True" : "False"));
+    engine::Log::Info("GoToScreen -> " + screen->name() + "     " +
+                      (screen->activeSelf() ? "True" : "False"));
 }
 
 void UIController::GoToScreenBack() {
@@ -100,10 +97,12 @@ void UIController::CheckVersion(float versionId) {
     DownloadManager* downloads = DownloadManager::Instance();
     if (!downloads)
         return;
-    CachedAsset key{{kVersionFolder, kVersionName}, CachedAssetType::CachedResponses,
+    CachedAsset key{{kVersionFolder, kVersionName},
+                    CachedAssetType::CachedResponses,
                     engine::Hash128::Compute(kVersionName)};
-    downloads->DownloadOrGetFromCache(VersionAddress(versionId), key, [](const CachedAssetHandler&) {}, {}, {},
-                                      FetchRules{ReplyChecks::Version()});
+    downloads->DownloadOrGetFromCache(
+        VersionAddress(versionId), key, [](const CachedAssetHandler&) {}, {}, {},
+        FetchRules{ReplyChecks::Version()});
 }
 
 // ---- Follow camera and joystick ----

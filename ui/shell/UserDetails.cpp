@@ -7,6 +7,7 @@
 #include "core/state/VelmoraManager.h"
 #include "engine/ui/Image.h"
 #include "ui/UIManager.h"
+#include "ui/UiRefs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/project/ProjectScreen.h"
 #include "ui/signin/LoginScreen.h"
@@ -19,11 +20,6 @@ VelmoraManager* State() {
     return VelmoraManager::Instance();
 }
 
-PlatformUI* CurrentSet() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->CurrentPlatformUI() : nullptr;
-}
-
 void GoToScreen(ScreenType screen) {
     if (UIManager* ui = UIManager::Instance())
         ui->GoToScreen(screen);
@@ -33,11 +29,6 @@ void UnloadProject() {
     VelmoraManager* state = State();
     if (state && state->loadManager)
         state->loadManager->UnloadProject(false);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 }  // namespace

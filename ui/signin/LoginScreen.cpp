@@ -12,6 +12,7 @@
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 #include "ui/UIManager.h"
+#include "ui/UiRefs.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/loading/LoadingScreen.h"
 #include "ui/signin/SignInReply.h"
@@ -23,25 +24,9 @@ namespace {
 
 constexpr const char* kProjectName = "Project";
 
-PlatformUI* CurrentSet() {
-    UIManager* ui = UIManager::Instance();
-    return ui ? ui->CurrentPlatformUI() : nullptr;
-}
-
 void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
     if (button)
         button->SetInteractable(interactable);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (component)
-        component->gameObject().SetActive(active);
 }
 
 LoadManager* Loader() {
