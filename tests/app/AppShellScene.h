@@ -8,13 +8,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/render/Camera.h"
 #include "stage/camera/CameraManager.h"
+#include "stage/interactables/FurnitureController.h"
+#include "stage/interactables/FurnitureReferenceManger.h"
 #include "tests/app/AppScene.h"
 #include "ui/PlatformUI.h"
 #include "ui/UIManager.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/ProjectButtonController.h"
 #include "ui/loading/LoadingScreen.h"
+#include "ui/menus/MenuManager.h"
 #include "ui/project/ProjectScreen.h"
 #include "ui/project/ProjectSectionButtonController.h"
 #include "ui/project/ProjectSectionScreen.h"
@@ -25,6 +29,7 @@ namespace app_test {
 
 inline constexpr const char* kAdaEmail = "ada@velmora.test";
 inline constexpr const char* kAdaPassword = "harbour-light-7";
+inline constexpr int kSofa = ids::kOfficeSpace * 100 + 2;  // a piece of the office furniture
 
 // The app's own scene on its interface: the steps of the road a person walks (sign in, the list,
 // a project, its sections, a space), each driven by clicks and keys at the widgets' screen
@@ -127,6 +132,38 @@ protected:
                 return spaces().CurrentSpace() && !spaces().IsLoading() && !Shown(velmora::UIManager::kLoading);
             },
             30);
+    }
+
+    // Walks in beside the office's sofa with a double tap on the dollhouse, turns to it and holds
+    // on it until its menu stands; true once the menu has opened.
+    bool BringUpTheSofasMenu() {
+        const auto* pair = velmora::FurnitureReferenceManger::Instance()->Find(kSofa);
+        if (!pair)
+            return false;
+        const engine::Vector3 model = pair->Dollhouse->Wrapper()->transform().position();
+        const engine::Vector3 beside = rig().currentActiveCamera->WorldToScreenPoint(model);
+        DoubleTap({beside.x + 30, beside.y});
+        if (!FramesUntil([&] { return rig().cameraMode == velmora::CameraMode::FreeLookMode; }, 120))
+            return false;
+        Frames(30);
+        engine::Camera& camera = *rig().currentActiveCamera;
+        const engine::Vector3 sofa = pair->Realsize->Wrapper()->transform().position();
+        rig().virtualCameraFreeLook->transform().SetRotation(
+            engine::LookRotation(sofa - camera.transform().position(), engine::kUp));
+        Frames(3);
+        const engine::Vector3 onScreen = camera.WorldToScreenPoint(sofa);
+        Press({onScreen.x, onScreen.y});
+        const bool shown =
+            FramesUntil([&] { return set().menuManager->InteractionMenu->activeInHierarchy(); }, 150);
+        Release();
+        Frames(40);  // the menu's opening animation
+        return shown;
+    }
+    // A tap on the interaction menu's Replace button, where the camera shows it.
+    void TapReplace() {
+        const auto corners = engine::RectTransform::Of(*set().menuManager->replaceButton).GetWorldCorners();
+        const engine::Vector3 at = rig().currentActiveCamera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        Tap({at.x, at.y});
     }
 };
 

@@ -1,18 +1,12 @@
-#include "engine/render/Camera.h"
-#include "stage/interactables/FurnitureController.h"
-#include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "tests/app/AppShellScene.h"
 #include "ui/home/InfoScreen.h"
 #include "ui/home/SettingsScreen.h"
-#include "ui/menus/MenuManager.h"
 
 namespace app_test {
 namespace {
 
 using velmora::UIManager;
-
-constexpr int kSofa = ids::kOfficeSpace * 100 + 2;
 
 // The road a person walks in the app's own window: sign in, the list, a project, its sections, a
 // space, the stage's buttons, the furniture menus, sign out; and the same app with the service
@@ -58,27 +52,9 @@ TEST_F(ShellRoadTest, SignInOpenTheOfficeDriveTheStageAndSignOut) {
     // Back on the ground floor, a double tap beside the dollhouse's sofa walks there in free look;
     // holding on the sofa then brings up its menu, and Replace opens the catalogue.
     ClickOn(*hud().floorButtonParent->gameObject().GetChild(0));
-    const auto* pair = velmora::FurnitureReferenceManger::Instance()->Find(kSofa);
-    ASSERT_NE(pair, nullptr);
-    const engine::Vector3 model = pair->Dollhouse->Wrapper()->transform().position();
-    const engine::Vector3 beside = rig().currentActiveCamera->WorldToScreenPoint(model);
-    DoubleTap({beside.x + 30, beside.y});
-    ASSERT_TRUE(FramesUntil([&] { return rig().cameraMode == velmora::CameraMode::FreeLookMode; }, 120));
-    Frames(30);
-    engine::Camera& camera = *rig().currentActiveCamera;
-    const engine::Vector3 sofa = pair->Realsize->Wrapper()->transform().position();
-    rig().virtualCameraFreeLook->transform().SetRotation(
-        engine::LookRotation(sofa - camera.transform().position(), engine::kUp));
-    Frames(3);
-    const engine::Vector3 onScreen = camera.WorldToScreenPoint(sofa);
-    Press({onScreen.x, onScreen.y});
+    ASSERT_TRUE(BringUpTheSofasMenu());
     velmora::MenuManager& menus = *set().menuManager;
-    ASSERT_TRUE(FramesUntil([&] { return menus.InteractionMenu->activeInHierarchy(); }, 150));
-    Release();
-    Frames(40);  // the menu's opening animation
-    const auto corners = engine::RectTransform::Of(*menus.replaceButton).GetWorldCorners();
-    const engine::Vector3 replace = rig().currentActiveCamera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-    Tap({replace.x, replace.y});
+    TapReplace();
     ASSERT_TRUE(StepUntil([&] { return menus.IsCatalogueMenuEnable(); }, 3));
 
     // Sign out from the project's user corner: back to the public list, nothing of Ada kept.

@@ -5,23 +5,18 @@
 #include <string>
 
 #include "core/events/EventManager.h"
-#include "engine/render/Camera.h"
 #include "engine/window/Window.h"
 #include "stage/anchoring/ARAnchorPlacementManager.h"
-#include "stage/interactables/FurnitureController.h"
-#include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "tests/app/AppShellScene.h"
 #include "ui/home/InfoScreen.h"
 #include "ui/home/SettingsScreen.h"
-#include "ui/menus/MenuManager.h"
 
 namespace app_test {
 namespace {
 
 using velmora::UIManager;
 
-constexpr int kSofa = ids::kOfficeSpace * 100 + 2;
 // Slow enough that the office's archive (31 KB) takes a couple of seconds to arrive.
 constexpr const char* kBytesPerSecond = "16000";
 // The panels slide for a quarter of a second; a few frames more let them settle.
@@ -56,30 +51,6 @@ protected:
         ASSERT_NE(button, nullptr) << name;
         ClickOn(*button);
     }
-    // Holds on the real-scale sofa in free look until its menu stands.
-    bool BringUpTheSofasMenu() {
-        const auto* pair = velmora::FurnitureReferenceManger::Instance()->Find(kSofa);
-        if (!pair)
-            return false;
-        const engine::Vector3 model = pair->Dollhouse->Wrapper()->transform().position();
-        const engine::Vector3 beside = rig().currentActiveCamera->WorldToScreenPoint(model);
-        DoubleTap({beside.x + 30, beside.y});
-        if (!FramesUntil([&] { return rig().cameraMode == velmora::CameraMode::FreeLookMode; }, 120))
-            return false;
-        Frames(30);
-        engine::Camera& camera = *rig().currentActiveCamera;
-        const engine::Vector3 sofa = pair->Realsize->Wrapper()->transform().position();
-        rig().virtualCameraFreeLook->transform().SetRotation(
-            engine::LookRotation(sofa - camera.transform().position(), engine::kUp));
-        Frames(3);
-        const engine::Vector3 onScreen = camera.WorldToScreenPoint(sofa);
-        Press({onScreen.x, onScreen.y});
-        const bool shown = FramesUntil([&] { return set().menuManager->InteractionMenu->activeInHierarchy(); }, 150);
-        Release();
-        Frames(40);  // the menu's opening animation
-        return shown;
-    }
-
     velmora::testing::ContentServiceProcess slow_{{"--bandwidth", kBytesPerSecond}};
 };
 
@@ -150,9 +121,7 @@ TEST_P(ShellWindowTest, EveryScreenOfTheRoad) {
     ASSERT_TRUE(BringUpTheSofasMenu());
     Shot("13-furniture-menu");
     velmora::MenuManager& menus = *set().menuManager;
-    const auto corners = engine::RectTransform::Of(*menus.replaceButton).GetWorldCorners();
-    const engine::Vector3 replace = rig().currentActiveCamera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-    Tap({replace.x, replace.y});
+    TapReplace();
     ASSERT_TRUE(StepUntil([&] { return menus.IsCatalogueMenuEnable(); }, 3));
     Frames(40);
     Shot("14-catalogue");
