@@ -169,6 +169,9 @@ void Device::Reset() {
 
 NetworkReachability Device::InternetReachability() {
     const DeviceState& state = State();
+    // Reading the interfaces costs a system call (every fetch asks): skip it when overridden.
+    if (state.reachabilityOverride)
+        return *state.reachabilityOverride;
     return ReachabilityOf(NetworkInterfaces(), state.serviceAddress, state.reachabilityOverride);
 }
 

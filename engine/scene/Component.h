@@ -9,8 +9,14 @@
 namespace engine {
 
 class Collider;
+class Component;
 class SceneObject;
 class Transform;
+
+namespace scene_detail {
+template <typename T>
+T* CastComponent(Component* component);
+}
 
 // Behaviour attached to a scene object. The scene calls the lifecycle hooks: Awake once when the
 // object is first active, OnEnable/OnDisable as the component becomes active-and-enabled or stops
@@ -54,6 +60,8 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+    template <typename T>
+    friend T* scene_detail::CastComponent(Component* component);
 
     void Activate();    // Awake if needed, then OnEnable when enabled
     void Deactivate();  // OnDisable when enabled, stops tasks
@@ -65,6 +73,7 @@ private:
     bool onEnableCalled_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
+    std::size_t typeIndex_ = 0;  // of its class, for scene_detail::CastComponent
     std::vector<Task> tasks_;
 };
 

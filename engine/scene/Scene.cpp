@@ -51,6 +51,7 @@ void Scene::Destroy(Component* component) {
     if (!component || component->destroyRequested_ || !component->IsAlive())
         return;
     component->destroyRequested_ = true;
+    Touch();  // lookups skip it from now on
     pendingComponents_.emplace_back(component);
 }
 
@@ -105,6 +106,7 @@ void Scene::DestroyNow(Component& component) {
         return;
     deadComponents_.push_back(std::move(*it));
     list.erase(it);
+    Touch();
 }
 
 void Scene::DestroyNow(SceneObject& object) {
@@ -115,6 +117,7 @@ void Scene::DestroyNow(SceneObject& object) {
         return;
     deadObjects_.push_back(std::move(*it));
     list.erase(it);
+    Touch();
 }
 
 void Scene::CollectGraveyard() {

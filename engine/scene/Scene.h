@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,13 @@ public:
 
     std::size_t componentCount() const { return components_.size(); }
 
+    // Counts the changes after which a value derived from the hierarchy may differ: a parent
+    // changed, a component added, asked to be destroyed or removed, an object removed; and
+    // whatever components report with Touch when they change what others derive from them.
+    // A cache that keeps the revision it was filled in is valid while the revision stands.
+    std::uint64_t revision() const { return revision_; }
+    void Touch() { ++revision_; }
+
 private:
     friend class SceneObject;
 
@@ -73,6 +81,7 @@ private:
     // Destroyed objects are kept here until the component list no longer points at them.
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::uint64_t revision_ = 0;
 };
 
 template <typename Visit>
@@ -95,7 +104,7 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
     for (Component* component : components_) {
         if (!component->IsAlive() || (!includeInactive && !component->isActiveAndEnabled()))
             continue;
-        if (auto* typed = dynamic_cast<T*>(component))
+        if (auto* typed = scene_detail::CastComponent<T>(component))
             return typed;
     }
     return nullptr;
@@ -107,7 +116,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     for (Component* component : components_) {
         if (!component->IsAlive() || (!includeInactive && !component->isActiveAndEnabled()))
             continue;
-        if (auto* typed = dynamic_cast<T*>(component))
+        if (auto* typed = scene_detail::CastComponent<T>(component))
             found.push_back(typed);
     }
     return found;

@@ -74,6 +74,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     from.erase(it);
     parent_ = parent;
     siblings().push_back(std::move(self));
+    scene_.Touch();
 
     if (worldPositionStays) {
         transform_.SetPosition(worldPosition);
@@ -140,6 +141,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components_.push_back(std::move(component));
     scene_.Register(attached);
+    scene_.Touch();
     if (activeInHierarchy_)
         attached.Activate();
     return attached;

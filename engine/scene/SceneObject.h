@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -59,6 +60,10 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    // Calls visit(T&, Component&) for each component that is a T, in order, as GetComponents
+    // finds them; the Component is the same object, for its state, without a cast back.
+    template <typename T, typename Visit>
+    void VisitComponents(Visit&& visit) const;
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
@@ -95,13 +100,15 @@ private:
 template <typename T, typename... Args>
 T& SceneObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->typeIndex_ = scene_detail::ComponentTypeIndex<T>();
     return static_cast<T&>(Attach(std::move(component)));
 }
 
 template <typename T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested_)
+        if (auto* typed = scene_detail::CastComponent<T>(component.get());
+            typed && !component->destroyRequested_)
             return typed;
     }
     return nullptr;
@@ -111,11 +118,21 @@ template <typename T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested_) {
+        if (auto* typed = scene_detail::CastComponent<T>(component.get());
+            typed && !component->destroyRequested_) {
             found.push_back(typed);
         }
     }
     return found;
+}
+
+template <typename T, typename Visit>
+void SceneObject::VisitComponents(Visit&& visit) const {
+    for (const auto& component : components_) {
+        if (auto* typed = scene_detail::CastComponent<T>(component.get());
+            typed && !component->destroyRequested_)
+            visit(*typed, *component);
+    }
 }
 
 // Depth-first pre-order over this object and its descendants; inactive subtrees are skipped
@@ -129,7 +146,8 @@ void SceneObject::VisitSubtree(bool includeInactive, Visit&& visit) const {
             if (!includeInactive && !node.activeInHierarchy_)
                 return false;
             for (const auto& component : node.components_) {
-                if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyRequested_) {
+                if (auto* typed = scene_detail::CastComponent<T>(component.get());
+                    typed && !component->destroyRequested_) {
                     if (visit(typed))
                         return true;
                 }

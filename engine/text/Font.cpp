@@ -70,19 +70,33 @@ Font::VerticalMetrics Font::Metrics(float size) const {
     return {ascent * scale, descent * scale, lineGap * scale};
 }
 
+int Font::GlyphIndex(char32_t codepoint) const {
+    auto [it, fresh] = glyphIndices_.try_emplace(codepoint, 0);
+    if (fresh)
+        it->second = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+    return it->second;
+}
+
 float Font::Advance(char32_t codepoint, float size) const {
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(info_.get(), static_cast<int>(codepoint), &advance, &bearing);
-    return advance * Scale(size);
+    auto [it, fresh] = advances_.try_emplace(codepoint, 0);
+    if (fresh) {
+        int bearing = 0;
+        stbtt_GetCodepointHMetrics(info_.get(), static_cast<int>(codepoint), &it->second, &bearing);
+    }
+    return it->second * Scale(size);
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
-    return stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(left), static_cast<int>(right)) *
-           Scale(size);
+    const std::uint64_t pair = (static_cast<std::uint64_t>(left) << 32) | right;
+    auto [it, fresh] = kernings_.try_emplace(pair, 0);
+    if (fresh)
+        it->second =
+            stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(left), static_cast<int>(right));
+    return it->second * Scale(size);
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t codepoint, float size) {
-    const int glyphIndex = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+    const int glyphIndex = GlyphIndex(codepoint);
     const int baked = BakedSize(size);
     auto it = glyphs_.find({glyphIndex, baked});
     if (it == glyphs_.end())

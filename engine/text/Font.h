@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -63,7 +64,14 @@ private:
     std::vector<std::uint8_t> data_;
     std::string name_;
     std::unique_ptr<stbtt_fontinfo> info_;
+    int GlyphIndex(char32_t codepoint) const;
+
     std::map<std::pair<int, int>, Glyph> glyphs_;  // (glyph index, pixel size) at the baked size
+    // What the font's tables answer, in font units, kept as asked: a layout asks for every
+    // character and pair, and the tables are searched anew each time.
+    mutable std::unordered_map<char32_t, int> glyphIndices_;
+    mutable std::unordered_map<char32_t, int> advances_;
+    mutable std::unordered_map<std::uint64_t, int> kernings_;  // left codepoint << 32 | right
     std::vector<TexturePtr> pages_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     Glyph scaled_;  // the last answer of GetGlyph, scaled to the asked size

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/device/Device.h"
@@ -142,6 +143,8 @@ void Canvas::AppendDrawList(DrawList2D& list) {
     std::size_t current = list.batches.size();
     list.AddBatch(space, model, sortingOrder);
     std::vector<DrawQuad2D> quads;
+    // A graphic's clip depends on its parent's chain only: siblings (a tile's parts) share it.
+    std::unordered_map<const SceneObject*, std::optional<Rect>> clips;
     for (Graphic* graphic : DrawnGraphics()) {
         quads.clear();
         graphic->AppendQuads(quads);
@@ -155,7 +158,10 @@ void Canvas::AppendDrawList(DrawList2D& list) {
             list.AddBatch(space, model, sortingOrder);
             continue;
         }
-        const std::optional<Rect> clip = ClipRectFor(graphic->gameObject(), rectTransform());
+        auto [known, fresh] = clips.try_emplace(graphic->gameObject().parent());
+        if (fresh)
+            known->second = ClipRectFor(graphic->gameObject(), rectTransform());
+        const std::optional<Rect> clip = known->second;
         for (DrawQuad2D& quad : quads) {
             quad.rect = MapRect(toCanvasFromGraphic, quad.rect);
             if (clip) {

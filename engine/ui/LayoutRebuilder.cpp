@@ -9,10 +9,10 @@ namespace {
 
 template <typename T>
 std::vector<T*> LiveParts(const SceneObject& object) {
-    std::vector<T*> parts = object.GetComponents<T>();
-    std::erase_if(parts, [](T* part) {
-        const auto* component = dynamic_cast<const Component*>(part);
-        return !component || !component->isActiveAndEnabled();
+    std::vector<T*> parts;
+    object.VisitComponents<T>([&](T& part, const Component& component) {
+        if (component.isActiveAndEnabled())
+            parts.push_back(&part);
     });
     return parts;
 }

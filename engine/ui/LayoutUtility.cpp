@@ -9,30 +9,25 @@
 namespace engine {
 namespace {
 
-template <typename T>
-bool IsLive(const T* part) {
-    const auto* component = dynamic_cast<const Component*>(part);
-    return component && component->isActiveAndEnabled();
-}
-
 template <typename Property>
 float LayoutProperty(const RectTransform& rect, Property property, float fallback) {
     float value = fallback;
     int best = std::numeric_limits<int>::min();
-    for (const ILayoutElement* element : rect.gameObject().GetComponents<ILayoutElement>()) {
-        if (!IsLive(element))
-            continue;
-        const int priority = element->layoutPriority();
-        const float given = property(*element);
-        if (priority < best || given < 0.0f)
-            continue;
-        if (priority > best) {
-            value = given;
-            best = priority;
-        } else {
-            value = std::max(value, given);
-        }
-    }
+    rect.gameObject().VisitComponents<ILayoutElement>(
+        [&](const ILayoutElement& element, const Component& component) {
+            if (!component.isActiveAndEnabled())
+                return;
+            const int priority = element.layoutPriority();
+            const float given = property(element);
+            if (priority < best || given < 0.0f)
+                return;
+            if (priority > best) {
+                value = given;
+                best = priority;
+            } else {
+                value = std::max(value, given);
+            }
+        });
     return value;
 }
 
@@ -65,11 +60,12 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectAxis axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (const ILayoutIgnorer* ignorer : rect.gameObject().GetComponents<ILayoutIgnorer>()) {
-        if (IsLive(ignorer) && ignorer->ignoreLayout())
-            return true;
-    }
-    return false;
+    bool ignores = false;
+    rect.gameObject().VisitComponents<ILayoutIgnorer>(
+        [&](const ILayoutIgnorer& ignorer, const Component& component) {
+            ignores = ignores || (component.isActiveAndEnabled() && ignorer.ignoreLayout());
+        });
+    return ignores;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenRay.h"
@@ -21,9 +22,23 @@ RectTransform& RectTransform::Create(SceneObject& parent, std::string name, cons
     return rect;
 }
 
-RectTransform* RectTransform::parentRect() const {
+// Any change that can move a parent or a rectangle touches the scene's revision (the hierarchy in
+// the scene, a stored layout in Modify), so a Derived filled at the current revision still holds.
+const RectTransform::Derived& RectTransform::Current() const {
+    const Scene& scene = gameObject().scene();
+    if (derived_.revision == scene.revision())
+        return derived_;
     SceneObject* parent = gameObject().parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    derived_.parent = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const Vector2 parentSize = derived_.parent ? derived_.parent->rect().size() : Vector2(0.0f);
+    const Vector2 size = parentSize * (layout_.anchorMax - layout_.anchorMin) + layout_.sizeDelta;
+    derived_.rect = {-layout_.pivot.x * size.x, -layout_.pivot.y * size.y, size.x, size.y};
+    derived_.revision = scene.revision();
+    return derived_;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    return Current().parent;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -36,8 +51,7 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = ParentSize() * (layout_.anchorMax - layout_.anchorMin) + layout_.sizeDelta;
-    return {-layout_.pivot.x * size.x, -layout_.pivot.y * size.y, size.x, size.y};
+    return Current().rect;
 }
 
 // The point of the parent rectangle from which the anchored position is measured: between the
@@ -105,6 +119,7 @@ void RectTransform::Modify(Change&& change) {
         return;
     AdoptChildren();
     layout_ = next;
+    gameObject().scene().Touch();
     Refresh();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -95,9 +97,19 @@ private:
     template <typename Change>
     void Modify(Change&& change);
 
+    // The parent's RectTransform and the own rectangle, as of the scene's revision: layouts read
+    // them for every child of every group, and both depend on the whole chain up to the root.
+    struct Derived {
+        std::uint64_t revision = std::numeric_limits<std::uint64_t>::max();
+        RectTransform* parent = nullptr;
+        Rect rect;
+    };
+    const Derived& Current() const;
+
     mutable Layout layout_;
     mutable Vector2 written_{0.0f, 0.0f};
     mutable bool applied_ = false;
+    mutable Derived derived_;
 };
 
 }  // namespace engine

@@ -34,6 +34,25 @@ struct Traced : engine::Component {
 
 struct Marker : engine::Component {};
 
+// An interface that sits at a different place inside each class that has it.
+struct Named {
+    virtual ~Named() = default;
+    virtual std::string Name() const = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double padding[3] = {};
+};
+struct NamedFirst : engine::Component, Named {
+    std::string Name() const override { return "first"; }
+};
+struct NamedAfterPadding : engine::Component, Padding, Named {
+    std::string Name() const override { return "after padding"; }
+};
+struct NamedMarker : Marker, Named {
+    std::string Name() const override { return "marker"; }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override { gTrace = &trace; }
@@ -139,6 +158,30 @@ TEST_F(SceneTest, ComponentsInChildrenAndParents) {
     EXPECT_EQ(leaf.GetComponentInParent<Marker>(), &rootMarker);  // inactive leaf skips itself
     EXPECT_EQ(leaf.GetComponentInParent<Marker>(true), &marker);
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
+}
+
+TEST_F(SceneTest, LookupsByInterfaceFindTheInterfaceOfEachClass) {
+    SceneObject& object = scene.CreateObject("o");
+    object.AddComponent<Marker>();
+    object.AddComponent<NamedAfterPadding>();
+    object.AddComponent<NamedFirst>();
+    object.AddComponent<NamedMarker>();
+    SceneObject& child = object.CreateChild("child");
+    child.AddComponent<NamedFirst>();
+
+    // Asked twice: the second answers come from what the first ones learnt.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> names;
+        for (const Named* named : object.GetComponents<Named>())
+            names.push_back(named->Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"after padding", "first", "marker"}));
+        EXPECT_EQ(object.GetComponent<Named>()->Name(), "after padding");
+        EXPECT_EQ(object.GetComponents<Marker>().size(), 2u);  // the base and the class derived from it
+        EXPECT_EQ(object.GetComponent<Padding>(), object.GetComponent<NamedAfterPadding>());
+        EXPECT_EQ(child.GetComponent<Marker>(), nullptr);
+        EXPECT_EQ(scene.FindObjectsOfType<Named>().size(), 4u);
+    }
 }
 
 TEST_F(SceneTest, TagsAndLayersByName) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -69,6 +71,75 @@ TEST_F(LayoutTest, ChildrenFollowTheirParentsSizeThroughTheirAnchors) {
     ExpectRect(fill.CanvasRect(), {-195, -145, 390, 290});
     ExpectRect(corner.CanvasRect(), {190, 140, 10, 10});
     EXPECT_EQ(fill.size(), Vector2(390, 290));
+}
+
+// Rectangles are kept between reads; each of these changes above a rectangle that was read must
+// still reach it. The rectangle is fill, in panel, in outer; other stands beside outer.
+struct ChangeAboveParts {
+    Scene& scene;
+    RectTransform& outer;
+    RectTransform& panel;
+    RectTransform& fill;
+    RectTransform& other;
+};
+
+struct ChangeAboveCase {
+    const char* name;
+    void (*change)(ChangeAboveParts& parts);
+    Vector2 size;
+    std::optional<Rect> canvasRect;
+};
+
+TEST_F(LayoutTest, ARectangleThatWasReadFollowsChangesAboveIt) {
+    const ChangeAboveCase cases[] = {
+        {"grandparent resized",
+         [](ChangeAboveParts& p) {
+             p.outer.SetSizeDelta({600, 300});
+         },
+         {560, 270},
+         Rect{-285, -135, 560, 270}},
+        // Its anchors now span the new parent, whose size and place differ.
+        {"reparented",
+         [](ChangeAboveParts& p) { p.fill.gameObject().SetParent(&p.other.gameObject(), false); },
+         {40, 30},
+         Rect{75, 35, 40, 30}},
+        {"parent's RectTransform destroyed",
+         [](ChangeAboveParts& p) { p.scene.Destroy(&p.panel); },
+         {-20, -10},
+         std::nullopt},
+    };
+    for (const ChangeAboveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& outer = Child("outer", {400, 200});
+        RectTransform& panel = Child(outer.gameObject(), "panel");
+        panel.Stretch({10, 10}, {-10, -10});
+        RectTransform& fill = Child(panel.gameObject(), "fill");
+        fill.Stretch({5, 5}, {-15, -5});
+        RectTransform& other = Child("other", {60, 40});
+        other.SetAnchoredPosition({100, 50});
+        Layout();
+        ASSERT_EQ(fill.size(), Vector2(360, 170));
+        ExpectRect(fill.CanvasRect(), {-185, -85, 360, 170});
+
+        ChangeAboveParts parts{scene(), outer, panel, fill, other};
+        c.change(parts);
+        EXPECT_EQ(fill.size(), c.size);
+        if (c.canvasRect) {
+            Layout();
+            ExpectRect(fill.CanvasRect(), *c.canvasRect);
+        }
+    }
+}
+
+TEST_F(LayoutTest, ARectangleFindsARectTransformAddedToItsParent) {
+    SceneObject& plain = canvasObject->CreateChild("plain");
+    RectTransform& fill = Child(plain, "fill");
+    fill.Stretch({5, 5}, {-5, -5});
+    ASSERT_EQ(fill.size(), Vector2(-10, -10));  // no parent rectangle: the size is the insets'
+
+    RectTransform::Of(plain).SetSizeDelta({200, 100});
+    EXPECT_EQ(fill.size(), Vector2(190, 90));
+    EXPECT_EQ(fill.parentRect(), plain.GetComponent<RectTransform>());
 }
 
 TEST_F(LayoutTest, ALocalPositionWrittenToTheTransformBecomesTheAnchoredPosition) {
