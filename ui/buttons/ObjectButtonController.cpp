@@ -1,14 +1,12 @@
 #include "ui/buttons/ObjectButtonController.h"
 
+#include <algorithm>
+
 #include "collaboration/NetworkDirector.h"
 #include "core/state/VelmoraManager.h"
 #include "engine/animation/TimelinePlayer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "stage/interactables/FurnitureController.h"
 #include "stage/playspace/PlayspaceManager.h"
@@ -16,83 +14,21 @@
 #include "ui/buttons/GazeLook.h"
 
 namespace velmora {
-namespace {
-
-using namespace buttons_detail;
-
-engine::AudioSource* SourceNamed(const engine::Scene& scene, std::string_view name) {
-    engine::SceneObject* object = scene.Find(name);
-    return object ? object->GetComponent<engine::AudioSource>() : nullptr;
-}
-
-void Play(const engine::Ref<engine::AudioSource>& source) {
-    if (source)
-        source->Play();
-}
-
-}  // namespace
 
 // ---- Start and frames ----
 
-void ObjectButtonController::Start() {
-    const engine::Scene& scene = gameObject().scene();
-    gazeAudioSource = SourceNamed(scene, "Gaze Audio");
-    selectAudioSource = SourceNamed(scene, "Select Audio");
-    deselectAudioSource = SourceNamed(scene, "Deselect Audio");
-    SetShown(outlineMesh.Get(), false);
+void ObjectButtonController::OnLooksTaken() {
     if (clickAnimation)
         clickAnimation->Pause();
-    if (engine::Camera* camera = engine::Camera::main())
-        target = camera->gameObject();
-    hoverScale = transform().localScale();
-    thisRend = GetComponent<engine::MeshRenderer>();
-    outlineMaterial = outlineMesh ? OwnMaterial(outlineMesh->GetComponent<engine::MeshRenderer>()) : nullptr;
-    const engine::MaterialPtr own = OwnMaterial(thisRend.Get());
-    originalColor = own ? own->GetColor("_Color") : kWhite;
-    iconMaterial = OwnMaterial(iconMesh.Get());
-    iconOriginalColor = iconMaterial ? iconMaterial->GetColor("_Color") : kWhite;
+    iconOriginalColor = iconMaterial ? iconMaterial->GetColor("_Color") : buttons_detail::kWhite;
     originalScale = transform().localScale();
-    originalPosition = transform().localPosition();
-    if (!useClickFX)
+    if (!useClickFX || !isEnabled)
         clickAnimation = nullptr;
-    if (!isEnabled) {
-        outlineMesh = nullptr;
-        clickAnimation = nullptr;
-        SetColor(iconMaterial, "_Color", Divided(kGray, 1.6f));
-        SetColor(iconMaterial, "_EmissionColor", kGray);
-        SetColor(own, "_Color", Divided(kGray, 1.5f));
-    }
 }
 
-float ObjectButtonController::FadeProgress() const {
-    return buttons_detail::FadeProgress(engine::Time::time() - startTime, speed, journeyLength);
-}
-
-void ObjectButtonController::Update() {
-    if (stopTime) {
-        timeLeft += engine::Time::deltaTime();
-        if (timeLeft < 1.0f)
-            stopTime = false;
-    } else {
-        timeLeft = 0.0f;
-    }
-    const float progress = FadeProgress();
-    const float t = progress * outlineFadeIn;
-    if (gazingAt) {
-        if (target)
-            transform().SetPosition(
-                engine::MoveTowards(transform().position(), target->transform().position(), timeLeft));
-        SetColor(outlineMaterial, "_EmissionColor", Lerp(kBlack, kWhite, t));
-        const engine::Vector3 scale = transform().localScale();
-        transform().SetLocalScale(scale +
-                                  (hoverScale * scaleOnHover - scale) * std::clamp(progress, 0.0f, 1.0f));
-    }
-    if (leaveGaze) {
-        SetColor(outlineMaterial, "_EmissionColor", Lerp(kWhite, kBlack, t));
-        transform().SetLocalPosition(originalPosition);
-    }
-    const engine::MaterialPtr own = thisRend ? thisRend->material() : nullptr;
-    SetColor(own, "_EmissionColor", isSelected ? Lerp(kWhite, hoverColor, t) : Divided(kGray, 2.0f));
+void ObjectButtonController::OnGazeFrame(float progress) {
+    const engine::Vector3 scale = transform().localScale();
+    transform().SetLocalScale(scale + (hoverScale * scaleOnHover - scale) * std::clamp(progress, 0.0f, 1.0f));
 }
 
 void ObjectButtonController::OnEnable() {
@@ -134,46 +70,12 @@ void ObjectButtonController::SetSpawnable(SpawnableBase* spawnable) {
         engine::Log::Error("ObjectButtonController only supports SpawnableObject type.");
 }
 
-void ObjectButtonController::ApplyTextures(const engine::TexturePtr& texture) {
-    if (!iconMaterial)
-        return;
-    iconMaterial->SetTexture("_EmissionMap", texture);
-    iconMaterial->SetTexture("_MainTex", texture);
-}
-
-// ---- Gaze and clicks ----
-
-void ObjectButtonController::OnFocusEnter() {
-    SetShown(outlineMesh.Get(), true);
-    stopTime = true;
-    leaveGaze = false;
-    gazingAt = true;
-    startTime = engine::Time::time();
-    journeyLength = glm::distance(transform().localScale(), hoverScale * scaleOnHover);
-    Play(gazeAudioSource);
-}
-
-void ObjectButtonController::OnFocusExit() {
-    transform().SetLocalScale(hoverScale);
-    stopTime = false;
-    gazingAt = false;
-    leaveGaze = true;
-    SetShown(outlineMesh.Get(), false);
-}
+// ---- Clicks and selection ----
 
 void ObjectButtonController::OnInputClicked() {
-    if (useClickFX)
-        SetColor(iconMaterial, "_EmissionColor", hoverColor);
-    StartTask(LoadModel());
+    StartSelection();
     if (clickAnimation)
         clickAnimation->SetTime(0.0f);
-}
-
-engine::Task ObjectButtonController::LoadModel() {
-    Play(selectAudioSource);
-    co_await engine::WaitForSeconds(kSelectDelay);
-    OnSelectEvent();
-    OnSelect.Invoke();
 }
 
 void ObjectButtonController::OnSelectEvent() {
@@ -203,7 +105,7 @@ void ObjectButtonController::SelectButton() {
     if (!useClickFX)
         return;
     isSelected = true;
-    SetColor(thisRend ? thisRend->material() : nullptr, "_EmissionColor", hoverColor);
+    buttons_detail::SetColor(thisRend ? thisRend->material() : nullptr, "_EmissionColor", hoverColor);
     if (clickAnimation)
         clickAnimation->Play();
 }
@@ -212,18 +114,12 @@ void ObjectButtonController::showSelection() {
     if (!thisRend)
         return;
     isSelected = true;
-    SetColor(thisRend->material(), "_EmissionColor", hoverColor);
+    buttons_detail::SetColor(thisRend->material(), "_EmissionColor", hoverColor);
 }
 
 void ObjectButtonController::LoseSelection() {
-    if (!thisRend)
-        return;
-    SetShown(outlineMesh.Get(), false);
-    SetColor(thisRend->material(), "_Color", originalColor);
-    SetColor(thisRend->material(), "_EmissionColor", Divided(kGray, 2.0f));
-    SetColor(iconMaterial, "_EmissionColor", kBlack);
-    Play(deselectAudioSource);
-    isSelected = false;
+    if (thisRend)
+        ShowDeselected();
 }
 
 }  // namespace velmora
