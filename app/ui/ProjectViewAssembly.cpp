@@ -201,21 +201,14 @@ engine::Prefab SpaceTileTemplate(const UiBuilder& ui) {
             }};
 }
 
-engine::Prefab VideoTileTemplate(const UiBuilder& ui) {
-    return {"VideoTile", [ui](SceneObject& root) {
+// A tile whose controller the viewers fill in: a video or a 360 video.
+template <typename Controller>
+engine::Prefab ViewerTileTemplate(const UiBuilder& ui, const std::string& name) {
+    return {name, [ui](SceneObject& root) {
                 TemplateRoot(root);
                 TileParts tile = ui.Tile(root, "Tile");
                 tile.rect.Stretch();
-                tile.rect.gameObject().AddComponent<VideoButtonController>();
-            }};
-}
-
-engine::Prefab Video360TileTemplate(const UiBuilder& ui) {
-    return {"Video360Tile", [ui](SceneObject& root) {
-                TemplateRoot(root);
-                TileParts tile = ui.Tile(root, "Tile");
-                tile.rect.Stretch();
-                tile.rect.gameObject().AddComponent<Video360Controller>();
+                tile.rect.gameObject().AddComponent<Controller>();
             }};
 }
 
@@ -444,7 +437,7 @@ void BuildSideMenu(SceneObject& hud, PlatformUI& set, const UiBuilder& ui) {
 
     auto& menu = hud.AddComponent<SideMenu>();
     menu.closeButton = header.action;
-    menu.video360Prefab = Video360TileTemplate(ui);
+    menu.video360Prefab = ViewerTileTemplate<Video360Controller>(ui, "Video360Tile");
     menu.video360Root = &video360Root;
     menu.Video360Panel = video360.gameObject();
 
@@ -541,7 +534,7 @@ void BuildSubScreens(SceneObject& parent, ProjectSectionScreen& panel, PlatformU
     panel.galleryManagerPrefab = &galleryManager;
     panel.videoPanel = videos.gameObject();
     panel.videoRoot = &videoRoot;
-    panel.videoControllerPrefab = VideoTileTemplate(ui);
+    panel.videoControllerPrefab = ViewerTileTemplate<VideoButtonController>(ui, "VideoTile");
     panel.spacePanel = spaces.gameObject();
     panel.spaceButtonRoot = &spaceRoot;
     panel.spaceButtonPrefab = SpaceTileTemplate(ui);
