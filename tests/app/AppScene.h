@@ -24,6 +24,7 @@
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/tools/content-service/ContentServiceProcess.h"
 #include "tools/sample-generator/SampleIds.h"
+#include "tests/support/StepUntil.h"
 
 namespace app_test {
 
@@ -84,14 +85,7 @@ protected:
             Frame();
     }
     bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return test_support::StepUntil([this] { Frame(); }, done, seconds, std::chrono::milliseconds(2));
     }
     // Frames of the fixed clock until the condition holds, at most `limit` of them.
     bool FramesUntil(const std::function<bool()>& done, int limit) {

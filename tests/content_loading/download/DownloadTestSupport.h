@@ -16,6 +16,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/web/WebPump.h"
 #include "tests/engine/storage/StorageTestSupport.h"
+#include "tests/support/StepUntil.h"
 
 namespace download_test {
 
@@ -53,14 +54,7 @@ public:
 
     // Steps frames until the condition holds; false when it still does not after `seconds`.
     bool StepUntil(const std::function<bool()>& condition, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            engine_.Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test_support::StepUntil([this] { engine_.Step(0.016f); }, condition, seconds);
     }
     // Steps this many frames.
     void StepFrames(int frames) {

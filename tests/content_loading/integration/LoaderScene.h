@@ -32,6 +32,7 @@
 #include "tests/tools/content-service/ContentServiceProcess.h"
 #include "tools/sample-generator/SampleIds.h"
 #include "ui/UIManager.h"
+#include "tests/support/StepUntil.h"
 
 namespace loader_test {
 
@@ -122,14 +123,7 @@ protected:
                    : engine::NetworkReachability::NotReachable);
     }
     bool StepUntil(const std::function<bool()>& done, double seconds = 15) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            engine.Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test_support::StepUntil([this] { engine.Step(0.016f); }, done, seconds);
     }
     void StepFor(double seconds) {
         StepUntil([] { return false; }, seconds);

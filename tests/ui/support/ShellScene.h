@@ -36,6 +36,7 @@
 #include "ui/UIManager.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/signin/LoginScreen.h"
+#include "tests/support/StepUntil.h"
 
 namespace shell_test {
 
@@ -110,14 +111,7 @@ protected:
             Frame();
     }
     bool StepUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return test_support::StepUntil([this] { Frame(); }, done, seconds);
     }
     // Frames for a while of real time, for what must not happen.
     void StepFor(double seconds) { StepUntil([] { return false; }, seconds); }
