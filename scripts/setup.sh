@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libglm-dev libcpp-httplib-dev
   libtinygltf-dev libstb-dev libspng-dev libturbojpeg0-dev libbullet-dev libsdl2-dev
   fonts-dejavu-core fonts-material-design-icons-iconfont libepoxy-dev xvfb xauth libgl1-mesa-dri
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/json/Record.h"
@@ -15,6 +16,12 @@ struct Panorama {
     engine::Vector2 PositionId{0.0f};  // grid cell: two floats holding whole numbers
     std::string AssetBundle;           // file name of the panorama's content archive
     ENGINE_JSON_RECORD(Panorama, Name, Position, PositionId, AssetBundle)
+
+    // The archive file of this panorama in the "Panoramas" folder of the project cache, named
+    // after the space, the panorama and the file time of the space's time stamp; the folder is
+    // created when missing. Empty when the time stamp is not a date and time or the name would
+    // leave the folder.
+    std::string CachedAssetBundlePath(std::int32_t spaceId, const std::string& timestamp) const;
 };
 
 }  // namespace velmora
