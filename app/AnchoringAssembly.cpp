@@ -163,6 +163,7 @@ engine::Prefab LabelTemplate() {
                 text.anchorVertical = engine::VerticalAlignment::Middle;
                 text.alignment = engine::HorizontalAlignment::Center;
                 text.color = {0.1f, 0.1f, 0.1f, 1.0f};
+                text.renderQueue = engine::Material::kOverlayQueue + 1;
             }};
 }
 
@@ -173,6 +174,7 @@ engine::Prefab WallTemplate() {
                 root.SetLayer(kWallLayer);
                 const engine::MaterialPtr slabMaterial =
                     MakeMaterial("WallSlab", "Standard", {0.93f, 0.92f, 0.88f, 1.0f});
+                slabMaterial->renderQueue = engine::Material::kOverlayQueue;  // over a panorama
                 SceneObject& slab = Solid(root, "WallMesh", UnitCube(), slabMaterial,
                                           {0, kWallHeight / 2, 0.5f}, {1.0f, kWallHeight, kWallThickness});
                 slab.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
@@ -214,6 +216,7 @@ engine::Prefab MarkerTemplate() {
                 const engine::MeshPtr cube = UnitCube();
                 const engine::MaterialPtr material =
                     MakeMaterial("WallMarker", "Unlit/Color", {0.2f, 0.8f, 0.3f, 1});
+                material->renderQueue = engine::Material::kOverlayQueue;
                 SceneObject& floor =
                     Solid(root, "MarkerFloor", cube, material, {0, 0.005f, 0}, {0.12f, 0.01f, 0.12f});
                 SceneObject& wall =

@@ -4,6 +4,9 @@
 #include "app/CameraRigAssembly.h"
 #include "app/ProjectOpener.h"
 #include "app/StageAssembly.h"
+#include "app/ui/viewers/AnnotationView.h"
+#include "app/ui/viewers/HoverView.h"
+#include "app/ui/viewers/WalkthroughView.h"
 #include "content_loading/download/DownloadManager.h"
 #include "content_loading/project/LoadManager.h"
 #include "content_loading/space/SpaceManager.h"
@@ -71,6 +74,7 @@ void BuildContentLoading(engine::Scene& scene, LoadManager& loadManager, Velmora
     // carries the rig's fly camera.
     CameraManager& rig = BuildCameraRig(scene, state);
     BuildStage(scene, loadManager, state);
+    BuildAnnotationManager(scene);
     ARAnchorPlacementManager& anchoring = BuildAnchoring(scene);
     AddFlyCameraToARCamera();
     // Taps on furniture, floors and the meeple reach them through the live camera's physics raycast.
@@ -79,6 +83,9 @@ void BuildContentLoading(engine::Scene& scene, LoadManager& loadManager, Velmora
         if (camera && !camera->GetComponent<engine::PhysicsRaycaster>())
             camera->gameObject().AddComponent<engine::PhysicsRaycaster>();
     }
+    // The hover labels and the panorama walk-through of a loaded space.
+    BuildHoverAnnotations(scene);
+    BuildWalkthrough(scene);
 }
 
 ProjectOpener& BuildProjectOpener(engine::Scene& scene, int projectId, std::ostream& out) {

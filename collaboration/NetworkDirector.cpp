@@ -20,6 +20,7 @@
 #include "training/AgentTrainingUI.h"
 #include "ui/UIManager.h"
 #include "ui/project/ProjectSectionScreen.h"
+#include "viewers/annotations/DollhouseAnnotationManager.h"
 
 namespace velmora {
 namespace {
@@ -84,6 +85,26 @@ void NetworkDirector::_LoadSpaceNew(const ScenarioData& scenarioData, bool offli
     PlayspaceManager* playspace = Playspace();
     if (playspace && scenarioData.spaceId != currentSpaceId)
         playspace->currentFloorId = scenarioData.spaceId;
+}
+
+void NetworkDirector::SyncDollhouseAnnotation(std::int32_t spaceId, const std::string& annotatedObject,
+                                              std::int32_t action) {
+    DollhouseAnnotationSyncData record;
+    record.spaceId = spaceId;
+    record.annotatedObject = annotatedObject;
+    record.action = action;
+    SendCmd(kSyncDollhouseAnnotation, engine::json::ToString(record));
+    _SyncDollhouseAnnotation(record);
+}
+
+void NetworkDirector::_SyncDollhouseAnnotation(const DollhouseAnnotationSyncData& data) {
+    DollhouseAnnotationManager* annotations = DollhouseAnnotationManager::Instance();
+    if (!annotations || annotations->CurrentSpaceId() != data.spaceId)
+        return;
+    if (data.action == DollhouseAnnotationSyncData::kHide)
+        annotations->HideActiveAnnotation();
+    else if (data.action == DollhouseAnnotationSyncData::kShow)
+        annotations->ShowAnnotation(data.annotatedObject);
 }
 
 void NetworkDirector::SyncProjectSectionSelection(const ProjectSection& section) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "collaboration/records/ActiveStatusData.h"
+#include "collaboration/records/DollhouseAnnotationSyncData.h"
 #include "collaboration/records/ScenarioData.h"
 #include "collaboration/records/SerializedVectorThree.h"
 #include "collaboration/records/TransformData.h"
@@ -31,7 +32,7 @@ public:
     static constexpr const char* kRemoteMeeplePlaced = "_RemoteMeeplePlaced";
     static constexpr std::int32_t kFirstSpawnId = -100;
 
-    std::int32_t currentSpaceId = 0;
+    std::int32_t currentSpaceId = -2;
     // The temporary id of the next local spawn: -100, then -101 and so on for the whole run.
     std::int32_t selfSpawnId = kFirstSpawnId;
     // Per command name, the newest time stamp applied.
@@ -70,7 +71,14 @@ public:
     void SyncProjectSectionSelection(const ProjectSection& section);
     void SyncSpaceSelection(const ProjectSection& section, std::int32_t sectionObjectId);
 
+    // Opens (action 0) or closes (action 1, empty name) a space annotation for every member whose
+    // current space is spaceId: sends "_SyncDollhouseAnnotation", then applies it here.
+    void SyncDollhouseAnnotation(std::int32_t spaceId, const std::string& annotatedObject,
+                                 std::int32_t action);
+
     // Local application of the commands.
+    // The record carries no user id, so an own echo applies too.
+    void _SyncDollhouseAnnotation(const DollhouseAnnotationSyncData& data);
     void _BringUpMenu(const ActiveStatusData& asd, bool offlinedata);
     void _LoadSpaceNew(const ScenarioData& scenarioData, bool offlinedata);
     void _SyncProjectSectionSelection(const std::string& json, bool offlinedata);

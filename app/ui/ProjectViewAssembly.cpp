@@ -1,5 +1,12 @@
 #include "app/ui/ProjectViewAssembly.h"
 
+#include "app/ui/viewers/AnnotationView.h"
+#include "app/ui/viewers/ContactView.h"
+#include "app/ui/viewers/GlyphSprite.h"
+#include "app/ui/viewers/GalleryView.h"
+#include "app/ui/viewers/PanoImageView.h"
+#include "app/ui/viewers/VideoView.h"
+
 #include "core/state/VelmoraManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
@@ -33,12 +40,9 @@
 #include "ui/style/Shapes.h"
 #include "ui/style/Spacing.h"
 #include "ui/style/UiBuilder.h"
-#include "viewers/ContactController.h"
-#include "viewers/GalleryManager.h"
-#include "viewers/GalleryZoom.h"
-#include "viewers/PanoImageController.h"
-#include "viewers/Video360Controller.h"
-#include "viewers/VideoButtonController.h"
+#include "viewers/gallery/GalleryManager.h"
+#include "viewers/gallery/GalleryZoom.h"
+#include "viewers/panoimages/PanoImageController.h"
 
 namespace velmora::app {
 
@@ -55,7 +59,6 @@ constexpr float kRightColumn = Spacing::kIconButton + 2 * Spacing::kSmall;
 constexpr float kFloorBar = Spacing::Units(10);
 constexpr Vector2 kFloorButton{Spacing::Units(10), Spacing::Units(8)};
 constexpr float kSectionRow = Spacing::Units(7);
-constexpr float kContactRow = Spacing::Units(12);
 constexpr Vector2 kDialog{Spacing::Units(52), Spacing::Units(32)};
 constexpr Vector2 kLoadingColumn{Spacing::Units(48), Spacing::Units(40)};
 constexpr float kLogo = Spacing::Units(16);
@@ -66,24 +69,6 @@ constexpr Vector2 kUserList{Spacing::Units(40), Spacing::Units(44)};
 constexpr Vector2 kJoystick{Spacing::Units(18), Spacing::Units(18)};
 constexpr float kJoystickKnob = Spacing::Units(7);
 constexpr Vector2 kPlacementClose{Spacing::Units(24), Spacing::kControlHeight};
-// Icons drawn from the icon font into sprites at twice their shown size, so they stay sharp.
-constexpr float kIconPixels = 2 * TypeScale::kIcon;
-
-// A sprite of one glyph of the icon font; none without the font.
-engine::SpritePtr GlyphSprite(Icon icon) {
-    const engine::FontPtr& font = IconFont::Get();
-    if (!font)
-        return nullptr;
-    const engine::Font::Glyph& glyph = font->GetGlyph(static_cast<char32_t>(icon), kIconPixels);
-    if (!glyph.texture)
-        return nullptr;
-    const float width = static_cast<float>(glyph.texture->width);
-    const float height = static_cast<float>(glyph.texture->height);
-    const engine::Rect pixels{glyph.uv.x * width, glyph.uv.y * height, glyph.uv.width * width,
-                              glyph.uv.height * height};
-    return engine::Sprite::Create(glyph.texture, pixels);
-}
-
 void Hide(SceneObject& object) {
     object.SetActive(false);
 }
@@ -198,26 +183,6 @@ engine::Prefab SpaceTileTemplate(const UiBuilder& ui) {
                 auto& space = tile.rect.gameObject().AddComponent<SpaceButtonController>();
                 space.spaceName = &tile.name;
                 space.spaceImage = &tile.thumbnail;
-            }};
-}
-
-// A tile whose controller the viewers fill in: a video or a 360 video.
-template <typename Controller>
-engine::Prefab ViewerTileTemplate(const UiBuilder& ui, const std::string& name) {
-    return {name, [ui](SceneObject& root) {
-                TemplateRoot(root);
-                TileParts tile = ui.Tile(root, "Tile");
-                tile.rect.Stretch();
-                tile.rect.gameObject().AddComponent<Controller>();
-            }};
-}
-
-engine::Prefab ContactCardTemplate(const UiBuilder& ui) {
-    return {"ContactCard", [ui](SceneObject& root) {
-                RectTransform& rect = TemplateRoot(root);
-                UiBuilder::Solid(rect, ui.palette().surface);
-                UiBuilder::PreferSize(root, kContactRow);
-                root.AddComponent<ContactController>();
             }};
 }
 
@@ -421,23 +386,20 @@ void BuildSideMenu(SceneObject& hud, PlatformUI& set, const UiBuilder& ui) {
     RectTransform& body = UiBuilder::Stretched(slot.gameObject(), "Body");
     body.SetOffsetMax({0, -Spacing::kHeaderHeight});
 
-    RectTransform& pano = ui.ScreenPanel(body.gameObject(), "PanoImageViewer");
-    set.panoImageController = &pano.gameObject().AddComponent<PanoImageController>();
-    RectTransform& panoZoom = UiBuilder::Stretched(pano.gameObject(), "PanoZoom");
-    set.panoZoom = panoZoom.gameObject();
-    Hide(panoZoom.gameObject());
-    Hide(pano.gameObject());
+    // The 360 view's full-screen panel stands beside the HUD, which hides while an image shows.
+    BuildPanoImageView(body.gameObject(), *hud.parent(), set, ui);
 
     RectTransform& videos = ui.ScreenPanel(body.gameObject(), "VideoAndContactPanel");
-    RectTransform& video360 = UiBuilder::Stretched(videos.gameObject(), "Video360Panel");
-    RectTransform& video360Root = GridContent(video360.gameObject(), "Video360List", ui);
+    Video360ListParts video360List = BuildVideo360List(videos.gameObject(), ui);
+    RectTransform& video360 = video360List.panel;
+    RectTransform& video360Root = video360List.root;
     Hide(videos.gameObject());
     set.videoAndContactPanel = videos.gameObject();
     set.video360Root = &video360Root;
 
     auto& menu = hud.AddComponent<SideMenu>();
     menu.closeButton = header.action;
-    menu.video360Prefab = ViewerTileTemplate<Video360Controller>(ui, "Video360Tile");
+    menu.video360Prefab = video360List.tileTemplate;
     menu.video360Root = &video360Root;
     menu.Video360Panel = video360.gameObject();
 
@@ -513,47 +475,29 @@ void BuildSettingsButtons(ProjectSectionScreen& panel, RectTransform& settings, 
 
 void BuildSubScreens(SceneObject& parent, ProjectSectionScreen& panel, PlatformUI& set, const UiBuilder& ui) {
     RectTransform& gallery = ContentArea(parent, "GalleryPanel", ui);
-    RectTransform& viewer = UiBuilder::Stretched(gallery.gameObject(), "GalleryViewer");
-    auto& galleryManager = viewer.gameObject().AddComponent<GalleryManager>();
-    RectTransform& fullScreen = ui.ScreenPanel(gallery.gameObject(), "GalleryFullScreenPanel");
-    RectTransform& zoom = UiBuilder::Stretched(fullScreen.gameObject(), "GalleryZoom");
-    zoom.gameObject().AddComponent<GalleryZoom>().SetEnabled(false);
-    Hide(fullScreen.gameObject());
+    const GalleryViewParts galleryView = BuildGalleryView(gallery.gameObject(), ui);
+    GalleryManager& galleryManager = galleryView.manager;
+    RectTransform& fullScreen = galleryView.fullScreen;
+    RectTransform& zoom = galleryView.zoom;
 
-    RectTransform& videos = ContentArea(parent, "VideoPanel", ui);
-    RectTransform& videoRoot = GridContent(videos.gameObject(), "Videos", ui);
+    RectTransform& videos = BuildVideoScreen(parent, panel, set, ui);
     RectTransform& spaces = ContentArea(parent, "SpacePanel", ui);
     RectTransform& spaceRoot = GridContent(spaces.gameObject(), "Spaces", ui);
-    RectTransform& contacts = ContentArea(parent, "ContactPanel", ui);
-    RectTransform& contactRoot = ListContent(contacts.gameObject(), "Contacts", ui);
-    SceneObject& thumbnail = UiBuilder::Stretched(contacts.gameObject(), "SingleThumbnail").gameObject();
-    thumbnail.AddComponent<engine::RawImage>().raycastTarget = false;
-    Hide(thumbnail);
+    RectTransform& contacts = BuildContactScreen(parent, panel, set, ui);
 
     panel.galleryPanel = gallery.gameObject();
     panel.galleryManagerPrefab = &galleryManager;
-    panel.videoPanel = videos.gameObject();
-    panel.videoRoot = &videoRoot;
-    panel.videoControllerPrefab = ViewerTileTemplate<VideoButtonController>(ui, "VideoTile");
     panel.spacePanel = spaces.gameObject();
     panel.spaceButtonRoot = &spaceRoot;
     panel.spaceButtonPrefab = SpaceTileTemplate(ui);
-    panel.contactPanel = contacts.gameObject();
-    panel.contactRoot = &contactRoot;
-    panel.contactControllerPrefab = ContactCardTemplate(ui);
-    panel.singleThumbnail = thumbnail;
     // One gallery viewer per set: the section panel's, the set's controller and manager.
     set.galleryManager = &galleryManager;
     set.galleryController = &galleryManager;
     set.galleryFullScreenPanel = fullScreen.gameObject();
     set.galleryZoom = zoom.gameObject();
-    set.videoButtonRoot = &videoRoot;
-    set.videoButtonPrefab = panel.videoControllerPrefab;
     set.spacePanel = spaces.gameObject();
     set.spaceButtonRoot = &spaceRoot;
     set.spaceControllerPrefab = panel.spaceButtonPrefab;
-    set.contactUIRoot = &contactRoot;
-    set.contactUIPrefab = panel.contactControllerPrefab;
     for (RectTransform* screen : {&gallery, &videos, &spaces, &contacts})
         Hide(screen->gameObject());
 }
@@ -737,9 +681,11 @@ void BuildProjectView(engine::Scene& /*scene*/, PlatformUI& set, const UiBuilder
     Hide(section.panel.gameObject());
     Hide(project.gameObject());
 
+    BuildAnnotationView(set, ui, canvas);
     BuildLoadingPanel(canvas, screens, set, ui);
     BuildAvailabilityPanels(canvas, screens, set, ui);
     BuildPlacementClose(canvas, hud, ui);
+    BuildVideo360Player(canvas, set, ui);
 }
 
 DesignController& BuildDesignController(engine::Scene& scene, PlatformUI& phone, PlatformUI& tablet,
@@ -763,6 +709,7 @@ DesignController& BuildDesignController(engine::Scene& scene, PlatformUI& phone,
     if (cameras)
         design.CameraManagerReference = &cameras->gameObject();
     object.SetActive(true);
+    BuildVideo360Stage(scene, design);
 
     // The free-look joysticks drive the camera from the chosen set's HUD.
     PlatformUI* chosen = design.CurrentPlatformUI();

@@ -42,7 +42,10 @@
 #include "training/AgentTrainingUI.h"
 #include "training/SlideDeckManager.h"
 #include "ui/UIManager.h"
-#include "viewers/DollhouseAnnotationManager.h"
+#include "ui/project/DesignController.h"
+#include "viewers/annotations/DollhouseAnnotationManager.h"
+#include "viewers/hover/AnnotationManager.h"
+#include "viewers/walkthrough/PanoramaManager.h"
 
 namespace velmora {
 namespace {
@@ -443,6 +446,13 @@ void LoadManager::UnloadProject(bool unloadAllLoadedObjects, const std::string& 
         rooms->DisconnectAudioChannel();
     if (playspace)
         playspace->AutoStartTraining = -1;
+    // The hover labels and the panorama sphere stand under the model while they show.
+    if (auto* hover = AnnotationManager::Instance())
+        hover->TakeBackLabels();
+    if (auto* walk = PanoramaManager::Instance())
+        walk->ResetPanorama();
+    if (auto* design = DesignController::Instance())
+        design->CloseVideo360();
     if (SpaceManager* spaces = Spaces())
         spaces->UnloadCurrentSpace();
     if (auto* heads = RemoteHeadManagerWithCustomHead::Instance())

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "content_loading/download/DownloadManager.h"
+#include "content_loading/space/PanoramaArchiveDownloads.h"
 #include "content_loading/project/LoadManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/APIManager.h"
@@ -37,6 +38,7 @@ struct SpaceManager::PendingLoad {
     ArchiveRequestPtr request;
     std::shared_ptr<engine::ContentArchive> archive;
     engine::Task build;
+    PanoramaArchiveDownloads panoramas;  // fetched beside the space archive
     bool stopped = false;
 };
 
@@ -256,6 +258,8 @@ void SpaceManager::LoadSpace(const SpaceAssetData& space) {
     const std::string address = api->GetAppConfig().storageEndpoint + space.MediaFilePath;
     const std::string name = std::to_string(space.ProjectID) + "/Space" + std::to_string(groupId);
     pending_.push_back(load);
+    if (VelmoraManager* state = VelmoraManager::Instance())
+        load->panoramas.Start(*load->space, api->GetAppConfig().storageEndpoint, state->ProjectCachePath());
 
     engine::Ref<SpaceManager> self(this);
     auto onStart = [self, load](const ArchiveRequestPtr& request, std::int64_t) {
@@ -317,6 +321,8 @@ engine::Task SpaceManager::BuildSpace(std::shared_ptr<PendingLoad> load) {
     const std::shared_ptr<engine::ArchiveAssetLoad> realscaleLoad =
         load->archive->LoadAssetAsync("Realscale");
     co_await engine::WaitUntilDone(*realscaleLoad);
+    // The space is announced with its panoramas cached, so its walk starts at once.
+    co_await engine::WaitUntil([load] { return load->panoramas.Done(); });
     const std::shared_ptr<engine::ArchiveTemplate> dollhouse = dollhouseLoad->Asset();
     const std::shared_ptr<engine::ArchiveTemplate> realscale = realscaleLoad->Asset();
 
@@ -561,6 +567,7 @@ void SpaceManager::StopLoading() {
         Unmute();  // a stopped download never completes, so its mute would stay
     for (const std::shared_ptr<PendingLoad>& load : pending_) {
         load->stopped = true;
+        load->panoramas.Stop();
         if (load->request && !load->request->IsDisposed())
             load->request->Abort();
         load->build.Stop();

@@ -8,8 +8,8 @@
 #include "engine/math/Math.h"
 #include "training/records/ExperienceAssetData.h"
 #include "training/records/Scenario.h"
-#include "viewers/records/Annotation.h"
-#include "viewers/records/Panorama.h"
+#include "viewers/annotations/Annotation.h"
+#include "viewers/walkthrough/Panorama.h"
 
 namespace velmora {
 

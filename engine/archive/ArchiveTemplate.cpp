@@ -2,6 +2,7 @@
 
 #include "engine/archive/ArchiveData.h"
 #include "engine/archive/Coordinates.h"
+#include "engine/archive/NodeComponents.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -38,6 +39,15 @@ void ArchiveTemplate::Build(SceneObject& root) const {
         return;
     }
     data->Build(*this, root);
+    AttachNodeComponents(root, clips_, data->name());
+}
+
+void ArchiveTemplate::SetClips(const std::vector<AnimationClipPtr>& clips) {
+    clips_.clear();
+    for (const AnimationClipPtr& clip : clips) {
+        if (clip->root == name_)
+            clips_.push_back(clip);
+    }
 }
 
 SceneObject& ArchiveTemplate::Instantiate(Scene& scene, SceneObject* parent) const {

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Prefab.h"
 
@@ -18,8 +20,9 @@ class ArchiveData;
 // A named object of a content archive (one of its root nodes), ready to be copied into a scene.
 // A copy is a tree of scene objects named as the nodes are, each with the node's local pose; a
 // node with a mesh gets a MeshRenderer with the mesh (one sub-mesh per primitive) and one
-// material per primitive; a node with extras gets a NodeExtras component. Meshes, materials and
-// textures are shared by every copy of the archive's templates.
+// material per primitive; a node with extras gets a NodeExtras component, and the components its
+// extras name (engine/archive/NodeComponents.h: an animator of the archive's clips). Meshes,
+// materials, textures and clips are shared by every copy of the archive's templates.
 //
 // The root's own pose starts as the file gives it and may be changed here; later copies take the
 // changed pose. Once the archive is unloaded the template is no longer valid and a copy of it
@@ -48,9 +51,12 @@ public:
 
 private:
     friend class archive_detail::ArchiveData;
+    friend class ContentArchive;
     static std::shared_ptr<ArchiveTemplate> Create(std::weak_ptr<archive_detail::ArchiveData> archive,
                                                    int node, std::string name);
     void Build(SceneObject& root) const;
+    // Keeps those of the archive's clips that animate this template.
+    void SetClips(const std::vector<AnimationClipPtr>& clips);
 
     std::weak_ptr<archive_detail::ArchiveData> archive_;
     int node_;
@@ -59,6 +65,7 @@ private:
     Quaternion localRotation_ = IdentityRotation();
     Vector3 localScale_{1.0f};
     Prefab prefab_;
+    std::vector<AnimationClipPtr> clips_;
 };
 
 }  // namespace engine

@@ -78,6 +78,8 @@ ContentArchive::ContentArchive(std::string name, std::shared_ptr<ArchiveData> da
     : name_(std::move(name)), data_(std::move(data)), clips_(archive_detail::ReadClips(data_->glb(), name_)) {
     std::erase_if(OpenArchives(), [](const std::weak_ptr<ArchiveData>& open) { return open.expired(); });
     OpenArchives().push_back(data_);
+    for (const auto& entry : data_->templates())
+        entry->SetClips(clips_);
 }
 
 ContentArchive::~ContentArchive() = default;
@@ -177,8 +179,27 @@ std::vector<std::string> ContentArchive::GetAllAssetNames() const {
     if (data_) {
         for (const auto& entry : data_->templates())
             names.push_back(entry->name());
+        // A model's textures are parts of its templates; only pictures without a model are assets.
+        if (names.empty()) {
+            for (const tinygltf::Image& image : data_->glb().model.images)
+                names.push_back(image.name);
+        }
     }
     return names;
+}
+
+int ContentArchive::ImageIndex(std::string_view name) const {
+    if (!data_)
+        return -1;
+    const auto& images = data_->glb().model.images;
+    const auto found = std::find_if(images.begin(), images.end(),
+                                    [name](const tinygltf::Image& image) { return image.name == name; });
+    return found == images.end() ? -1 : static_cast<int>(found - images.begin());
+}
+
+TexturePtr ContentArchive::LoadTexture(std::string_view name) {
+    const int image = ImageIndex(name);
+    return image < 0 ? nullptr : data_->ImageTexture(image);
 }
 
 bool ContentArchive::Contains(std::string_view name) const {
@@ -221,7 +242,38 @@ std::shared_ptr<ArchiveAssetLoad> ContentArchive::LoadAssetAsync(std::string nam
         if (data_->templates()[i]->name() == name)
             return Prepare({data_->templates()[i]}, "");
     }
+    if (const int image = ImageIndex(name); image >= 0)
+        return DecodeImage(image);
     return Prepare({}, name_ + ": no template named \"" + name + "\"");
+}
+
+// Waits over frames for the image's decode on the worker pool, then takes up its texture.
+std::shared_ptr<ArchiveAssetLoad> ContentArchive::DecodeImage(int image) {
+    auto load = std::make_shared<ArchiveAssetLoad>();
+    data_->StartDecode(image);
+    archive_detail::RunEachFrame([weak = std::weak_ptr<ArchiveAssetLoad>(load),
+                                  archive = std::weak_ptr<ArchiveData>(data_), image, name = name_] {
+        const auto load = weak.lock();
+        if (!load)
+            return true;
+        const auto data = archive.lock();
+        if (!data) {
+            load->Finish(name + ": the archive was unloaded");
+            return true;
+        }
+        if (data->DecodesDone({image}) < 1)
+            return false;
+        TexturePtr texture = data->ImageTexture(image);
+        const std::string imageName = data->glb().model.images[static_cast<std::size_t>(image)].name;
+        if (!texture) {
+            load->Finish(name + ": image \"" + imageName + "\" does not decode");
+            return true;
+        }
+        load->textures_.push_back(std::move(texture));
+        load->Finish("");
+        return true;
+    });
+    return load;
 }
 
 std::shared_ptr<ArchiveAssetLoad> ContentArchive::LoadAllAssetsAsync() {

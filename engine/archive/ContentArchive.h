@@ -65,17 +65,23 @@ public:
     // True until Unload.
     bool IsLoaded() const { return data_ != nullptr; }
 
-    // The templates' names (root nodes), in file order.
+    // The assets' names: the templates (root nodes) in file order; an image-only archive (a
+    // gallery, a 360-image set, a panorama), which has none, lists its images in file order.
     std::vector<std::string> GetAllAssetNames() const;
     bool Contains(std::string_view name) const;
 
     // Templates. The synchronous forms prepare everything a copy needs before they return; the
     // asynchronous ones spread that over frames. A name that is not in the archive gives null.
+    // LoadAssetAsync of an image's name (one that names no template) decodes that image: the
+    // load's Texture() is it, or null with an error when it does not decode.
     std::shared_ptr<ArchiveTemplate> LoadAsset(std::string_view name);
     std::vector<std::shared_ptr<ArchiveTemplate>> LoadAllAssets();
     std::shared_ptr<ArchiveAssetLoad> LoadAssetAsync(std::string name);
     std::shared_ptr<ArchiveAssetLoad> LoadAllAssetsAsync();
 
+    // The first image of that name as a texture, decoded before this returns; null when there is
+    // none or it does not decode (logged).
+    TexturePtr LoadTexture(std::string_view name);
     // Every image of the archive as a texture, in file order; images that do not decode are
     // logged and left out.
     std::vector<TexturePtr> LoadAllTextures();
@@ -102,6 +108,9 @@ private:
     void StartDecodingImages();
     std::shared_ptr<ArchiveAssetLoad> Prepare(std::vector<std::shared_ptr<ArchiveTemplate>> templates,
                                               std::string error);
+    std::shared_ptr<ArchiveAssetLoad> DecodeImage(int image);
+    // The index of the first image of that name, -1 when there is none.
+    int ImageIndex(std::string_view name) const;
 
     std::string name_;
     std::shared_ptr<archive_detail::ArchiveData> data_;

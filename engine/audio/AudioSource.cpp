@@ -68,7 +68,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
 }
 
 bool AudioSource::isPlaying() const {
-    return !paused_ && (main_ || !oneShots_.empty());
+    return !paused_ && (stream || main_ || !oneShots_.empty());
 }
 
 float AudioSource::time() const {
@@ -92,12 +92,14 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Update() {
-    if (paused_ || (!main_ && oneShots_.empty()))
+    if (paused_ || (!stream && !main_ && oneShots_.empty()))
         return;
     AudioDevice& device = AudioDevice::Current();
     const std::size_t frames = device.FramesThisFrame();
     const std::span<float> mix = device.IsAudible() && !mute ? device.MixBuffer() : std::span<float>();
     const float gain = std::clamp(volume, 0.0f, 1.0f);
+    if (stream)
+        AdvanceStream(device, frames, mix, gain);
     if (main_ && !Advance(*main_, device, frames, mix, gain, loop))
         main_.reset();
     std::erase_if(oneShots_, [&](Voice& voice) {
@@ -138,6 +140,20 @@ bool AudioSource::Advance(Voice& voice, const AudioDevice& device, std::size_t f
         return false;
     voice.position = std::fmod(voice.position, length);
     return true;
+}
+
+void AudioSource::AdvanceStream(const AudioDevice& device, std::size_t frames, std::span<float> mix,
+                                float gain) {
+    const auto streamChannels = static_cast<std::size_t>(stream->channels());
+    std::vector<float> samples(frames * streamChannels);
+    stream->Read(samples);
+    if (gain <= 0.0f || mix.empty())
+        return;
+    const auto outChannels = static_cast<std::size_t>(device.channels());
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (std::size_t c = 0; c < outChannels; ++c)
+            mix[i * outChannels + c] += gain * samples[i * streamChannels + std::min(c, streamChannels - 1)];
+    }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,10 +17,14 @@ class AudioDevice;
 // on once a frame by the frame's length on the unscaled clock, starting the frame after Play. A
 // source that is switched off or whose object is deactivated stops; switched on again, it starts
 // its clip when playOnAwake is set.
+//
+// A streamed source plays `stream` instead of a clip: each frame it takes the frame's share of
+// the stream (made in the device's rate and channel count), silence where the stream runs short.
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
-    float volume = 1.0f;  // 0 to 1
+    AudioStreamPtr stream;  // set: a streamed source; Play and Stop leave it alone
+    float volume = 1.0f;    // 0 to 1
     bool loop = false;
     bool mute = false;  // silent, while time goes on
     bool playOnAwake = true;
@@ -33,7 +38,7 @@ public:
     // Plays the clip once at volume × volumeScale, over whatever the source already plays.
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
 
-    // True while the clip or a one-shot plays and the source is not paused.
+    // True while the clip, the stream or a one-shot plays and the source is not paused.
     bool isPlaying() const;
     // Position in the clip, in seconds; 0 when the clip is not playing.
     float time() const;
@@ -57,6 +62,7 @@ private:
     // empty; false once a voice that does not loop has ended.
     static bool Advance(Voice& voice, const AudioDevice& device, std::size_t frames, std::span<float> mix,
                         float gain, bool looping);
+    void AdvanceStream(const AudioDevice& device, std::size_t frames, std::span<float> mix, float gain);
 
     std::optional<Voice> main_;
     std::vector<Voice> oneShots_;

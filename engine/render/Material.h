@@ -22,6 +22,9 @@ struct Material {
 
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
+    // After every surface of the scene and any backdrop drawn over them (a panorama around the
+    // viewer): what the user places or points at stays in sight.
+    static constexpr int kOverlayQueue = 4000;
 
     std::string name;
     std::string shader = "Standard";

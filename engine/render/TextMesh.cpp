@@ -25,7 +25,7 @@ MaterialPtr TextMesh::MaterialFor(const TexturePtr& page) {
     auto material = std::make_shared<Material>();
     material->name = "Text";
     material->shader = "GUI/Text";
-    material->renderQueue = Material::kTransparentQueue;
+    material->renderQueue = renderQueue;
     material->SetTexture("_MainTex", page);
     pageMaterials_.push_back(material);
     return material;
@@ -100,7 +100,7 @@ void TextMesh::AppendDrawItems(const Camera&, std::vector<DrawItem>& items) {
     const MeshPtr& built = mesh();
     const Matrix4 model = transform().localToWorldMatrix();
     for (std::size_t slot = 0; slot < materials_.size(); ++slot)
-        items.push_back({built, slot, materials_[slot], model, materials_[slot]->renderQueue, 0.0f});
+        items.push_back({built, slot, materials_[slot], model, renderQueue, 0.0f});
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ public:
     HorizontalAlignment alignment = HorizontalAlignment::Left;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool richText = true;
+    int renderQueue = Material::kTransparentQueue;
 
     void AppendDrawItems(const Camera& camera, std::vector<DrawItem>& items) override;
     // Rebuilds the mesh when a field changed since the last build; one sub-mesh an atlas page.

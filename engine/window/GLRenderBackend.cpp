@@ -339,7 +339,10 @@ void GLRenderBackend::DrawItem(const engine::DrawItem& item, const Matrix4& view
 
     const Material& material = *item.material;
     const ShaderTraits kind = Shader::Find(material.shader);
-    const bool blended = kind.twoSidedBlended || kind.seeThrough || item.queue >= kFirstTransparentQueue;
+    // The transparent queues blend; the overlay queue after them blends only see-through shaders,
+    // so solid things placed over a backdrop still hide what stands behind them.
+    const bool transparentQueue = item.queue >= kFirstTransparentQueue && item.queue < Material::kOverlayQueue;
+    const bool blended = kind.twoSidedBlended || kind.seeThrough || transparentQueue;
     const Program& p = *program_;
     if (kind.twoSidedBlended)
         glDisable(GL_CULL_FACE);

@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the JSON reader, the reply records' reader, the reply checks, the space
-// reply reader and the JSON clean-up: none may crash, leak or throw, whatever the input.
+// reply reader, the JSON clean-up and the reader of archive node extras (the components they
+// attach): none may crash, leak or throw, whatever the input.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "core/records/SectionObjectResponse.h"
 #include "core/records/SpaceResponseData.h"
 #include "core/records/UserProjects.h"
+#include "engine/archive/NodeComponents.h"
 #include "engine/json/Json.h"
 
 namespace {
@@ -43,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)velmora::ReplyChecks::Project(1)(text);
     (void)velmora::ReplyChecks::Envelope<velmora::UserProjects>()(text);
     (void)velmora::CustomExtensions::SanitizeJson(text);
+    (void)engine::NodeComponents::Read(text, "fuzz");
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "stage/camera/FreeFlyCameraForEditor.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "stage/presentation/Billboard.h"
-#include "viewers/DollhouseAnnotationManager.h"
+#include "viewers/annotations/DollhouseAnnotationManager.h"
 
 namespace velmora {
 namespace {

@@ -17,8 +17,8 @@
 #include "stage/playspace/NodeNames.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "stage/walls/WallInteraction.h"
-#include "viewers/AnnotationController.h"
-#include "viewers/AnnotationManager.h"
+#include "viewers/hover/AnnotationController.h"
+#include "viewers/hover/AnnotationManager.h"
 
 namespace velmora {
 namespace {

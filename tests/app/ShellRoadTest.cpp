@@ -2,6 +2,8 @@
 #include "tests/app/AppShellScene.h"
 #include "ui/home/InfoScreen.h"
 #include "ui/home/SettingsScreen.h"
+#include "ui/project/DesignController.h"
+#include "viewers/panoimages/PanoImageController.h"
 
 namespace app_test {
 namespace {
@@ -131,6 +133,33 @@ TEST_F(ShellRoadTest, TheSidePanelsEndOnTheScreen) {
         EXPECT_NEAR(about[2].x, corners[2].x, 0.5f);
         app_.reset();
     }
+}
+
+// The section list names the 360 videos and the 360-image set; a tap opens each in the side menu.
+TEST_F(ShellRoadTest, TheSectionListOpensThe360VideosAndThe360ImagesInTheSideMenu) {
+    StartFresh();
+    ASSERT_TRUE(SignInAsAda());
+    ASSERT_TRUE(StepUntil([&] { return TileNames().size() == 2; }));
+    ASSERT_TRUE(OpenOffice());
+    const velmora::DesignController& design = *velmora::DesignController::Instance();
+
+    velmora::ProjectSectionButtonController* videos = SectionButton(ids::kOfficeVideos360);
+    ASSERT_NE(videos, nullptr);
+    Click(*set().flyOutButton);  // the section list, over the office's space tiles
+    ASSERT_TRUE(StepUntil([&] { return videos->gameObject().activeInHierarchy(); }, 3));
+    Click(*videos);
+    ASSERT_TRUE(StepUntil([&] { return design.video360Root && design.video360Root->gameObject().childCount() > 0; }));
+    EXPECT_TRUE(design.Video360Panel->activeInHierarchy());
+    EXPECT_FALSE(set().projectSectionPanel->activeInHierarchy());
+
+    Click(*set().flyOutButton);
+    velmora::ProjectSectionButtonController* images = SectionButton(ids::kOfficePanoSet);
+    ASSERT_NE(images, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return images->gameObject().activeInHierarchy(); }, 3));
+    Click(*images);
+    ASSERT_TRUE(StepUntil([&] { return set().panoImageController->PanoSet().has_value(); }));
+    EXPECT_EQ(set().panoImageController->PanoSet()->ProjectSectionID, ids::kOfficePanoSet);
+    EXPECT_TRUE(set().panoImageController->gameObject().activeInHierarchy());
 }
 
 // With the service gone and the network up, what was seen opens from the cache; what was never

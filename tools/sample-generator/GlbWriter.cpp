@@ -1,7 +1,9 @@
 #include "tools/sample-generator/GlbWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
 
@@ -43,6 +45,34 @@ void PushQuad(const Face& face, double half, std::vector<float>& positions, std:
     }
     for (int i : {0, 1, 2, 0, 2, 3}) {
         indices.push_back(static_cast<std::uint16_t>(base + i));
+    }
+}
+
+tinygltf::Value ToValue(const nlohmann::json& json) {
+    switch (json.type()) {
+        case nlohmann::json::value_t::object: {
+            tinygltf::Value::Object members;
+            for (const auto& [key, value] : json.items())
+                members.emplace(key, ToValue(value));
+            return tinygltf::Value(std::move(members));
+        }
+        case nlohmann::json::value_t::array: {
+            tinygltf::Value::Array elements;
+            for (const auto& value : json)
+                elements.push_back(ToValue(value));
+            return tinygltf::Value(std::move(elements));
+        }
+        case nlohmann::json::value_t::string:
+            return tinygltf::Value(json.get<std::string>());
+        case nlohmann::json::value_t::boolean:
+            return tinygltf::Value(json.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+            return tinygltf::Value(json.get<int>());
+        case nlohmann::json::value_t::number_float:
+            return tinygltf::Value(json.get<double>());
+        default:
+            return {};
     }
 }
 
@@ -183,8 +213,8 @@ int GlbWriter::AddNode(const std::string& name, int parent, const Pose& pose, in
         node.scale = {pose.scale.x, pose.scale.y, pose.scale.z};
     }
     if (pose.yawDegrees != 0.0) {
-        const double half = pose.yawDegrees * std::numbers::pi / 360.0;
-        node.rotation = {0.0, std::sin(half), 0.0, std::cos(half)};
+        const std::array<double, 4> rotation = YawRotation(pose.yawDegrees);
+        node.rotation.assign(rotation.begin(), rotation.end());
     }
     model_.nodes.push_back(node);
     const int index = static_cast<int>(model_.nodes.size() - 1);
@@ -199,6 +229,42 @@ int GlbWriter::AddNode(const std::string& name, int parent, const Pose& pose, in
         model_.nodes[static_cast<std::size_t>(parent)].children.push_back(index);
     }
     return index;
+}
+
+std::array<double, 4> GlbWriter::YawRotation(double degrees) {
+    const double half = degrees * std::numbers::pi / 360.0;
+    return {0.0, std::sin(half), 0.0, std::cos(half)};
+}
+
+void GlbWriter::SetExtras(int node, const nlohmann::json& extras) {
+    model_.nodes.at(static_cast<std::size_t>(node)).extras = ToValue(extras);
+}
+
+int GlbWriter::AddAnimation(const std::string& name, const std::vector<AnimationTrack>& tracks) {
+    tinygltf::Animation animation;
+    animation.name = name;
+    for (const AnimationTrack& track : tracks) {
+        const int type = track.property == "rotation" ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3;
+        // glTF wants the bounds of the key times.
+        const auto [first, last] = std::minmax_element(track.times.begin(), track.times.end());
+        tinygltf::AnimationSampler sampler;
+        sampler.interpolation = "LINEAR";
+        sampler.input = AddAccessor(AddBufferView(track.times.data(), track.times.size() * sizeof(float), 0),
+                                    TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR, track.times.size(),
+                                    {static_cast<double>(*first)}, {static_cast<double>(*last)});
+        sampler.output =
+            AddAccessor(AddBufferView(track.values.data(), track.values.size() * sizeof(float), 0),
+                        TINYGLTF_COMPONENT_TYPE_FLOAT, type, track.times.size());
+        animation.samplers.push_back(sampler);
+
+        tinygltf::AnimationChannel channel;
+        channel.sampler = static_cast<int>(animation.samplers.size() - 1);
+        channel.target_node = track.node;
+        channel.target_path = track.property;
+        animation.channels.push_back(channel);
+    }
+    model_.animations.push_back(animation);
+    return static_cast<int>(model_.animations.size() - 1);
 }
 
 bool GlbWriter::Write(const std::filesystem::path& path, std::string* error) {

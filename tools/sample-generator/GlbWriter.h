@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tiny_gltf.h>
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,16 @@ struct Pose {
     double yawDegrees = 0.0;
 };
 
+// One animated property of a node, keyed at one or more times in seconds (ascending) and blended linearly
+// between keys: per time, 3 values for "translation" or "scale", a quaternion (x, y, z, w) for
+// "rotation".
+struct AnimationTrack {
+    int node = -1;
+    std::string property;
+    std::vector<float> times;
+    std::vector<float> values;
+};
+
 // Builds a content archive: a glTF 2.0 binary whose root nodes are the archive's named objects and
 // whose images (PNG or JPEG bytes in the binary chunk) are its textures.
 class GlbWriter {
@@ -42,6 +53,12 @@ public:
     int PlaneMesh(int material);
     // Adds a node under parent (-1: a root node of the archive); returns its index.
     int AddNode(const std::string& name, int parent, const Pose& pose = {}, int mesh = -1);
+    // Sets the node's extras: the application data a client reads from it.
+    void SetExtras(int node, const nlohmann::json& extras);
+    // Adds a named animation of the tracks; returns its index.
+    int AddAnimation(const std::string& name, const std::vector<AnimationTrack>& tracks);
+    // A turn about Y as a glTF rotation (x, y, z, w).
+    static std::array<double, 4> YawRotation(double degrees);
 
     const tinygltf::Model& Model() const { return model_; }
     bool Write(const std::filesystem::path& path, std::string* error);

@@ -2,7 +2,7 @@
 
 #include "tools/content-service/ContentLayout.h"
 #include "tools/sample-generator/Artwork.h"
-#include "tools/sample-generator/MjpegMovieWriter.h"
+#include "tools/sample-generator/SampleMovie.h"
 #include "tools/sample-generator/SampleIds.h"
 #include "tools/sample-generator/SpaceArchiveBuilder.h"
 
@@ -39,12 +39,9 @@ void WriteTextureArchive(const SampleOutput& output, const std::string& path,
     WriteArchive(std::move(writer), output, path);
 }
 
-std::vector<std::uint8_t> Movie(int seed, int width, int height, int frames) {
-    MjpegMovieWriter movie(width, height, 10);
-    for (int i = 0; i < frames; ++i) {
-        movie.AddFrame(VideoFrame(seed, i, width, height).EncodeJpeg(70));
-    }
-    return movie.Finish();
+// Frames at 10 a second with their index stamped, and a tone that changes pitch each second.
+std::vector<std::uint8_t> Movie(int seed, int width, int height, int frames, int jpegQuality = 70) {
+    return movie::Write(seed, width, height, frames, jpegQuality);
 }
 
 std::string ProjectFolder(int projectId) {
@@ -109,7 +106,7 @@ void MediaWriter::WriteImageArchives() const {
 
     // Walk-through panoramas and hotspot panoramas: one equirectangular texture each.
     int seed = 3;
-    for (const char* name : {"Lobby", "Corridor", "Office", "Terrace"}) {
+    for (const char* name : {"Lobby", "Corridor", "Office", "Terrace", "Pantry"}) {
         WriteTextureArchive(output_, std::string(paths::kPanoramaFolder) + name + ".glb",
                             {{std::string(name) + "_pano", Equirectangular(seed++, 1024, 512)}});
     }
@@ -126,6 +123,7 @@ void MediaWriter::WritePictures() const {
     Storage(paths::kDeskLampButton, Picture(9, 128, 128).EncodePng());
     Storage(ProjectFolder(ids::kHarbourOffice) + paths::kContactFolder + "ada.jpg", Jpeg(Portrait(1, 256)));
     Storage(ProjectFolder(ids::kHarbourOffice) + paths::kContactFolder + "bram.jpg", Jpeg(Portrait(2, 256)));
+    Storage(ProjectFolder(ids::kHarbourOffice) + paths::kContactFolder + "cleo.jpg", Jpeg(Portrait(3, 256)));
     Storage(ProjectFolder(ids::kRiversideClinic) + paths::kContactFolder + "reception.jpg",
             Jpeg(Portrait(3, 256)));
 
@@ -146,7 +144,7 @@ void MediaWriter::WriteVideos() const {
     Images(office + "safety.jpg", Jpeg(VideoFrame(14, 0, 320, 192)));
     Images(clinic + "welcome.mp4", Movie(15, 160, 96, 20));
     Images(clinic + "welcome.jpg", Jpeg(VideoFrame(15, 0, 320, 192)));
-    Storage(paths::kVideo360, Movie(16, 256, 128, 20));
+    Storage(paths::kVideo360, Movie(16, 256, 128, 350, 40));  // 35 s: longer than 30 s, kept small
     Storage(paths::kVideo360Thumbnail, Jpeg(Equirectangular(16, 320, 160)));
 }
 

@@ -161,7 +161,7 @@ Json Panorama(const std::string& name, Json position, double cellX, double cellY
     json["Name"] = name;
     json["Position"] = std::move(position);
     json["PositionId"] = Vector2(cellX, cellY);
-    json["AssetBundle"] = name + ".glb";
+    json["AssetBundle"] = std::string(paths::kPanoramaFolder) + name + ".glb";  // its storage path
     return json;
 }
 
@@ -207,11 +207,20 @@ Json SpaceMetaData(const SpaceSettings& settings) {
         panoramas.push_back(Panorama("Corridor", Vector3(-4, 1.6, -1.5), 0, 1));
         panoramas.push_back(Panorama("Office", Vector3(-2.5, 1.6, -1.5), -1, 1));
         panoramas.push_back(Panorama("Terrace", Vector3(-2.5, 1.6, 0), -1, 2));
+        panoramas.push_back(Panorama("Pantry", Vector3(-1, 1.6, 0), -2, 2));  // a fifth, so a walk evicts
         dollhouseAnnotations.push_back(Annotation("InfoKiosk", "InfoKiosk_Target", "Visitor kiosk",
                                                   "Sign in here and collect a visitor badge.",
                                                   "InfoKiosk_Normal", "InfoKiosk_Dimmed"));
         realscaleAnnotations.push_back(Annotation("ReceptionSign", "ReceptionSign_Target", "Reception",
                                                   "Open weekdays from eight to six.", "", ""));
+        // Without a target the canvas shows above the dollhouse; without texts the door only
+        // plays its animator state.
+        dollhouseAnnotations.push_back(
+            Annotation("NoticeBoard", "", "Notice board", "Fire exits are marked in green.", "", ""));
+        Json door = Annotation("MeetingRoomDoor", "", "", "", "", "");
+        door["AnimatorObject"] = "MeetingRoomDoor_Leaf";
+        door["AnimatorState"] = "DoorOpen";
+        realscaleAnnotations.push_back(door);
         experiences.push_back(Json{{"Name", "Onboarding"},
                                    {"ImageUrl", "/training/501/onboarding.jpg"},
                                    {"Color", "#2E75B6"},
@@ -499,7 +508,11 @@ std::vector<ContactInfo> ContactsOf(int sectionId) {
                 {162, "Bram Okafor", "Safety officer", "", "www.velmora.test/safety", "", "bram@velmora.test",
                  "bram.jpg"},
                 {163, "Front desk", "Visitor reception", "Open weekdays", "", "4930123400",
-                 "desk@velmora.test", ""}};
+                 "desk@velmora.test", ""},
+                // Stored as typed: a blank in the address, a formatted number with its own "+".
+                {164, "Cleo Marsh", "IT support", "Harbour Office, level 2",
+                 "https://support.velmora.test:8443/desk?lang=en", "+49 30 1234-5699", "cleo.marsh @velmora.test",
+                 "cleo.jpg"}};
     }
     if (sectionId == ids::kClinicContacts) {
         return {{221, "Clinic reception", "Appointments and visits", "Riverside Clinic, ground floor",

@@ -4,6 +4,7 @@
 #include "tools/sample-generator/SampleIds.h"
 
 #include <future>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace velmora::sample {
@@ -13,6 +14,7 @@ namespace {
 constexpr double kStorey = 3.0;
 constexpr double kOfficeWidth = 12.0;
 constexpr double kOfficeDepth = 8.0;
+constexpr double kDoorWidth = 0.9;
 
 int JpegTexture(GlbWriter& writer, const std::string& name, const Canvas& canvas) {
     return writer.AddTexture(name, canvas.EncodeJpeg(85), "image/jpeg");
@@ -128,6 +130,7 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
         const int target = Empty("InfoKiosk_Target", root, {0, 1.5, -3});
         Empty("UImount", target, {0, 0.5, 0});
         Box("AnnotationModel", target, {0, 0, 0}, {0.3, 0.3, 0.3}, wood_);
+        Box("NoticeBoard", root, {-2, 1.4, -3.9}, {0.8, 0.6, 0.05}, marker_);
         return;
     }
 
@@ -140,6 +143,7 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
     Box("ReceptionSign", root, {0, 2.2, -3.9}, {1.2, 0.4, 0.05}, marker_);
     const int signTarget = Empty("ReceptionSign_Target", root, {0, 2.2, -3.7});
     Empty("UImount", signTarget, {0, 0.4, 0});
+    MeetingRoomDoor(root);
     // Hidden in mixed reality, anchors, references and the auto-start marker.
     Box("CeilingGrid$mrhidden", root, {0, kStorey - 0.05, 0}, {kOfficeWidth, 0.02, kOfficeDepth}, ghost_);
     Empty("PanelSpot$position#1", root, {-2, 1.5, -1});
@@ -162,6 +166,24 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
     Box("Scenerio_FireDrill_Smoke", scenario, {3, 1.5, -1}, {1.5, 1.0, 1.5}, ghost_);
     Empty("ScenarioStart_FireDrill", root, {-4, 0, 0});
     Empty("ScenarioLook_FireDrill", root, {3, 1.5, -1});
+}
+
+// Real-scale annotation without texts or target: the door at the end of the partition, whose
+// leaf (hinged at the partition) carries an animator that swings it open. The clicked object sits
+// at the door's middle, where its generated collider is centred.
+void SpaceArchiveBuilder::MeetingRoomDoor(int parent) {
+    const int door = Empty("MeetingRoomDoor", parent, {1.5, 1.0, 2.5});
+    const int leaf = Empty("MeetingRoomDoor_Leaf", door, {0, 0, -kDoorWidth / 2});
+    Box("MeetingRoomDoor_Panel", leaf, {0, 0, kDoorWidth / 2}, {0.05, 2.0, kDoorWidth - 0.02}, marker_);
+    writer_.SetExtras(leaf, {{"animator", {{"clips", nlohmann::json::array({"DoorOpen"})}}}});
+
+    // Eased: most of the turn in the first half second.
+    AnimationTrack swing{leaf, "rotation", {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}, {}};
+    for (const double degrees : {0.0, 40.0, 68.0, 84.0, 90.0}) {
+        for (const double component : GlbWriter::YawRotation(degrees))
+            swing.values.push_back(static_cast<float>(component));
+    }
+    writer_.AddAnimation("DoorOpen", {swing});
 }
 
 void SpaceArchiveBuilder::PodModel(bool dollhouse) {

@@ -26,6 +26,7 @@ private:
 
     void OfficeModel(bool dollhouse);
     void OfficeLevel(int parent, int level, bool dollhouse);
+    void MeetingRoomDoor(int parent);
     void PodModel(bool dollhouse);
     void Walls(int parent, double width, double depth, double height);
     int Box(const std::string& name, int parent, Vec3 position, Vec3 size, int material);

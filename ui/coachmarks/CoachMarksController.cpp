@@ -271,6 +271,12 @@ void CoachMarksController::Reset() {
     currentScreen = nullptr;
 }
 
+void CoachMarksController::SetCovered(bool covered) {
+    if (covered)
+        Reset();
+    gameObject().SetActive(!covered);
+}
+
 // ---- The first hint ----
 
 bool CoachMarksController::LoadingPanelShown() {

@@ -55,6 +55,10 @@ public:
     void ShowFirstCoachMark();
     void _ShowFirstCoachMark(CoachMarkType type);
     void Reset();
+    // A full-screen view (a 360 video, a hotspot's panorama) covers the project view: the hint
+    // showing is dismissed and the layer stays hidden while covered, so no hint pending meanwhile
+    // comes up over the view.
+    void SetCovered(bool covered);
     // HUD buttons: dismiss their hint, then the project screen's own handler.
     void OnARButtonClick();
     void OnHamburgerButtonClick();

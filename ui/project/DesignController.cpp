@@ -23,12 +23,12 @@
 #include "ui/project/ProjectSectionButtonController.h"
 #include "ui/project/SideMenu.h"
 #include "ui/project/SpaceButtonController.h"
-#include "viewers/ContactController.h"
-#include "viewers/GalleryManager.h"
-#include "viewers/GalleryZoom.h"
-#include "viewers/PanoImageController.h"
-#include "viewers/Video360Controller.h"
-#include "viewers/VideoButtonController.h"
+#include "viewers/contacts/ContactController.h"
+#include "viewers/gallery/GalleryManager.h"
+#include "viewers/gallery/GalleryZoom.h"
+#include "viewers/panoimages/PanoImageController.h"
+#include "viewers/video/Video360Controller.h"
+#include "viewers/video/VideoButtonController.h"
 
 namespace velmora {
 
@@ -62,6 +62,18 @@ PlayspaceManager* Playspace() {
 void RaiseDownloadStart() {
     if (EventManager* hub = EventManager::Instance())
         hub->OnDownloadStartInvoke(nullptr);
+}
+
+// The children go at the end of the frame; hidden now, they are found by no lookup meanwhile.
+void DestroyChildren(engine::Scene& scene, const engine::Ref<engine::RectTransform>& root) {
+    if (!root)
+        return;
+    engine::SceneObject& parent = root->gameObject();
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        engine::SceneObject* child = parent.GetChild(i);
+        child->SetActive(false);
+        scene.Destroy(child);
+    }
 }
 
 }  // namespace
@@ -404,6 +416,16 @@ void DesignController::InitGallery(const GalleryAssetData& data) {
     PlatformUI* set = CurrentPlatformUI();
     if (set && set->galleryController)
         set->galleryController->Init(data);
+}
+
+void DesignController::ClearVideo360Buttons() {
+    DestroyChildren(gameObject().scene(), video360Root);
+}
+
+void DesignController::CloseVideo360() {
+    PlayspaceManager* playspace = Playspace();
+    if (MediaPlayerContainer && playspace)
+        playspace->StartTask(playspace->OnVideo360Close());
 }
 
 void DesignController::InstantiateVideo360Buttons(const Video360AssetData& data) {
@@ -797,18 +819,10 @@ void DesignController::ResetUI() {
     PlatformUI* set = CurrentPlatformUI();
     if (!set)
         return;
-    engine::Scene& scene = gameObject().scene();
+    CloseVideo360();
     for (const engine::Ref<engine::RectTransform>& root :
-         {set->videoButtonRoot, set->video360Root, set->contactUIRoot, set->spaceButtonRoot}) {
-        if (!root)
-            continue;
-        engine::SceneObject& parent = root->gameObject();
-        for (std::size_t i = 0; i < parent.childCount(); ++i) {
-            engine::SceneObject* child = parent.GetChild(i);
-            child->SetActive(false);
-            scene.Destroy(child);
-        }
-    }
+         {set->videoButtonRoot, set->video360Root, set->contactUIRoot, set->spaceButtonRoot})
+        DestroyChildren(gameObject().scene(), root);
     if (set->galleryController)
         set->galleryController->Reset();
     if (set->panoImageController)

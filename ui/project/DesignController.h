@@ -97,10 +97,17 @@ public:
     void InitPano(const PanoAssetData& data);
     void OnVideo360Select();
     void InstantiateVideo360Buttons(const Video360AssetData& data);
+    // Empties the 360-video list; a reply rebuilding it calls this first.
+    void ClearVideo360Buttons();
+    // A 360 video still playing ends as its close control ends it (at the end of the frame: the
+    // copy goes, the stage root and the camera rig come back, the 360 panel hides).
+    void CloseVideo360();
     void UploadDownloadSliderValue(float value);
     void ToggleCurrentPlatformUI(bool show);
     void SetUserIcon(bool isLoggedIn);
     void Reset();
+    // Empties the set's video, 360-video, contact and space lists and the gallery and 360-image
+    // viewers, and ends a playing 360 video.
     void ResetUI();
     void InitGallery(const GalleryAssetData& data);
     void LoadDefaultGallery(const ArchiveRequestPtr& request, const ProjectSection& section);

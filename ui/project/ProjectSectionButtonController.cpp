@@ -307,6 +307,7 @@ void ProjectSectionButtonController::OnVideo360Reply(const std::string& text, bo
     }
     if (DesignController* design = DesignController::Instance()) {
         design->OnVideo360Select();
+        design->ClearVideo360Buttons();
         for (const Video360AssetData& video : reply->data.assetdata)
             design->InstantiateVideo360Buttons(video);
     }

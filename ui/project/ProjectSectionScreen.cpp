@@ -19,9 +19,9 @@
 #include "ui/project/ProjectScreen.h"
 #include "ui/project/ProjectSectionButtonController.h"
 #include "ui/project/SpaceButtonController.h"
-#include "viewers/ContactController.h"
-#include "viewers/GalleryManager.h"
-#include "viewers/VideoButtonController.h"
+#include "viewers/contacts/ContactController.h"
+#include "viewers/gallery/GalleryManager.h"
+#include "viewers/video/VideoButtonController.h"
 
 namespace velmora {
 
@@ -176,16 +176,25 @@ void ProjectSectionScreen::SyncProjectSectionSelection(const ProjectSection& sec
 void ProjectSectionScreen::ShowProjectSection(ProjectSectionButtonController& button) {
     const ProjectSection& section = button.projectSection;
     engine::Log::Info("ShowProjectSection -> " + section.SectionName);
+    const auto type = static_cast<ProjectSectionType>(section.SectionID);
+    if (type == ProjectSectionType::Video360 || type == ProjectSectionType::PanoImage) {
+        // The list names these kinds but their content opens in the side menu: the panel slides
+        // away and the button's own load hands the reply to the side menu, each time it is tapped
+        // (closing a 360 video closes its list too).
+        MakeCurrent(button);
+        CloseProjectSectionPanel(true);
+        button.LoadProjectSectionData(false);
+        return;
+    }
     if (currentProjectSection && currentButton_.Get() == &button) {
         GoToCurrentProjectSection();
         return;
     }
     const SpaceAssetData* space = LoadedSpace();
     SetHeader(space ? space->SectionObjectName : section.ProjectSectionName);
-    const auto type = static_cast<ProjectSectionType>(section.SectionID);
     if (type != ProjectSectionType::Image && type != ProjectSectionType::Video &&
         type != ProjectSectionType::Contact && type != ProjectSectionType::Space)
-        return;  // 360-image sets and 360 videos open in the side menu
+        return;
     MakeCurrent(button);
     const engine::Ref<ProjectSectionButtonController> opened(&button);
     button.LoadProjectSectionData(false);

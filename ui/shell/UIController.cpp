@@ -23,7 +23,7 @@
 #include "ui/menus/MenuManager.h"
 #include "ui/project/DesignController.h"
 #include "ui/signin/LoginScreen.h"
-#include "viewers/DollhouseAnnotationManager.h"
+#include "viewers/annotations/DollhouseAnnotationManager.h"
 
 namespace velmora {
 namespace {

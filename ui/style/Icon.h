@@ -46,6 +46,7 @@ enum class Icon : char32_t {
     Groups = 0xf233,
     OpenInNew = 0xe89e,
     Play = 0xe037,
+    Pause = 0xe034,
     Cancel = 0xe5c9,
     Place = 0xe55f,
 };

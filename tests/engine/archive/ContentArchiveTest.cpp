@@ -162,7 +162,9 @@ TEST(ContentArchiveSampleTest, MaterialsAndTexturesAreMapped) {
 
 TEST(ContentArchiveSampleTest, TextureArchiveGivesEveryImage) {
     const auto archive = Open(kGallery);
-    EXPECT_TRUE(archive->GetAllAssetNames().empty());
+    // An archive of pictures only lists them as its assets.
+    EXPECT_EQ(archive->GetAllAssetNames(),
+              (std::vector<std::string>{"gallery_01", "gallery_02", "gallery_03", "gallery_04"}));
     const std::vector<TexturePtr> textures = archive->LoadAllTextures();
     ASSERT_EQ(textures.size(), 4U);
     for (std::size_t i = 0; i < textures.size(); ++i) {

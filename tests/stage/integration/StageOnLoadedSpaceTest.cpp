@@ -12,8 +12,8 @@
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "tests/content_loading/integration/LoaderScene.h"
-#include "viewers/AnnotationController.h"
-#include "viewers/AnnotationManager.h"
+#include "viewers/hover/AnnotationController.h"
+#include "viewers/hover/AnnotationManager.h"
 
 namespace {
 

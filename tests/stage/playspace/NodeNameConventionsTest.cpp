@@ -10,8 +10,8 @@
 #include "stage/interactables/RotationController.h"
 #include "stage/playspace/NodeNames.h"
 #include "tests/stage/playspace/StageTestScene.h"
-#include "viewers/AnnotationController.h"
-#include "viewers/AnnotationManager.h"
+#include "viewers/hover/AnnotationController.h"
+#include "viewers/hover/AnnotationManager.h"
 
 namespace velmora::test {
 namespace {

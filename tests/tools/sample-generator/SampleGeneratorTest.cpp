@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,28 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The node's extras give it an animator whose clips include the state, and that clip is an
+// animation of the archive that drives the node or one below it.
+void ExpectAnimatorWithState(const Archive& archive, int root, const std::string& holder,
+                             const std::string& state) {
+    SCOPED_TRACE(holder + " " + state);
+    const int node = archive.FindNamed(root, holder);
+    ASSERT_GE(node, 0);
+    const tinygltf::Value& clips = archive.Node(node).extras.Get("animator").Get("clips");
+    std::vector<std::string> names;
+    for (int i = 0; clips.IsArray() && i < static_cast<int>(clips.ArrayLen()); ++i)
+        names.push_back(clips.Get(i).Get<std::string>());
+    EXPECT_NE(std::find(names.begin(), names.end(), state), names.end());
+    const auto below = archive.Subtree(node);
+    bool driven = false;
+    for (const tinygltf::Animation& animation : archive.Model().animations) {
+        for (const tinygltf::AnimationChannel& channel : animation.channels)
+            driven |= animation.name == state &&
+                      std::find(below.begin(), below.end(), channel.target_node) != below.end();
+    }
+    EXPECT_TRUE(driven);
+}
+
 TEST(SampleGeneratorTest, OfficeArchiveFollowsTheNodeNameConventions) {
     const Archive archive(kSample / "storage/projects/1/spaces/harbour-office.glb");
     EXPECT_EQ(archive.RootNames(), (std::vector<std::string>{"Dollhouse", "Realscale"}));
@@ -204,6 +227,10 @@ TEST(SampleGeneratorTest, SpaceSettingsNameNodesThatExist) {
              {std::pair{"DollhouseAnnotations", doll}, std::pair{"RealscaleAnnotations", real}}) {
             for (const auto& annotation : settings[list]) {
                 EXPECT_GE(archive.FindNamed(root, annotation["AnnotatedObject"]), 0);
+                if (const std::string holder = annotation["AnimatorObject"]; !holder.empty())
+                    ExpectAnimatorWithState(archive, root, holder, annotation["AnimatorState"]);
+                if (annotation["AnnotationTargetObject"].get<std::string>().empty())
+                    continue;  // shown above the dollhouse, or animator states only
                 const int target = archive.FindNamed(root, annotation["AnnotationTargetObject"]);
                 ASSERT_GE(target, 0);
                 EXPECT_TRUE(archive.HasDirectChild(target, "UImount"));
@@ -215,9 +242,12 @@ TEST(SampleGeneratorTest, SpaceSettingsNameNodesThatExist) {
                 EXPECT_GE(archive.FindNamed(real, scenario[key]), 0) << key;
             }
         }
+        // A panorama's archive is named by its storage path.
         for (const auto& panorama : settings["Panoramas"]) {
-            EXPECT_TRUE(fs::exists(kSample / "storage/projects/1/panoramas" /
-                                   panorama["AssetBundle"].get<std::string>()));
+            const std::string path = panorama["AssetBundle"].get<std::string>();
+            ASSERT_FALSE(path.empty());
+            EXPECT_EQ(path.front(), '/');
+            EXPECT_TRUE(fs::exists(kSample / "storage" / path.substr(1))) << path;
         }
     }
 }

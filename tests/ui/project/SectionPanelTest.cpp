@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -5,12 +6,13 @@
 #include "core/records/ProjectSectionType.h"
 #include "engine/storage/Hash128.h"
 #include "tests/ui/support/ProjectOpenScene.h"
+#include "ui/project/DesignController.h"
 #include "ui/project/SectionDataRequest.h"
 #include "ui/project/SpaceButtonController.h"
-#include "viewers/ContactController.h"
-#include "viewers/GalleryManager.h"
-#include "viewers/PanoImageController.h"
-#include "viewers/VideoButtonController.h"
+#include "viewers/contacts/ContactController.h"
+#include "viewers/gallery/GalleryManager.h"
+#include "viewers/panoimages/PanoImageController.h"
+#include "viewers/video/VideoButtonController.h"
 
 namespace project_open_test {
 namespace {
@@ -125,26 +127,35 @@ TEST_F(SectionPanel, ATappedSectionFillsItsSubScreen) {
 
     Tap(ids::kOfficeContacts);
     ASSERT_TRUE(StepUntil([&] { return Shows(panel().contactPanel); }));
-    ASSERT_EQ(panel().contactButtonList.size(), 3u);
+    ASSERT_EQ(panel().contactButtonList.size(), 4u);
     EXPECT_EQ(panel().contactButtonList[0]->contactAssetdata.TextContent.ContactName, "Ada Lindqvist");
-    EXPECT_EQ(panel().contactButtonList[2]->CardCount(), 3);
+    EXPECT_EQ(panel().contactButtonList[2]->CardCount(), 4);
     EXPECT_EQ(hud().header->text, "Contacts");
     EXPECT_FALSE(Shows(loading().loadingPanel));
 }
 
-TEST_F(SectionPanel, The360SectionsOfThePanelOnlyNameThemselvesInTheHeader) {
-    for (const int section : {ids::kOfficePanoSet, ids::kOfficeVideos360}) {
-        SCOPED_TRACE(section);
-        const auto current = panel().CurrentProjectSection();
-        counts.clear();
-        Tap(section);
-        StepFor(0.3);
-        EXPECT_EQ(panel().CurrentProjectSection()->ProjectSectionID, current->ProjectSectionID);
-        EXPECT_EQ(hud().header->text, "Harbour Office");  // the loaded space's name
-        EXPECT_FALSE(set().panoImageController->PanoSet().has_value());
-        EXPECT_EQ(counts["OnDownloadStart"], 0);
+// The 360 kinds open in the side menu: the panel slides away, the header keeps the loaded space's
+// name, and the reply reaches its side-menu viewer.
+class SectionPanel360 : public SectionPanel, public ::testing::WithParamInterface<int> {
+protected:
+    bool Opened() {
+        if (GetParam() == ids::kOfficePanoSet)
+            return set().panoImageController->PanoSet().has_value();
+        const velmora::DesignController& design = *velmora::DesignController::Instance();
+        return design.video360Root && design.video360Root->gameObject().childCount() > 0;
     }
+};
+
+TEST_P(SectionPanel360, OpensInTheSideMenuAndLeavesTheHeaderToTheSpace) {
+    Tap(GetParam());
+    ASSERT_TRUE(StepUntil([&] { return Opened() && !Shows(loading().loadingPanel); }));
+    EXPECT_EQ(panel().CurrentProjectSection()->ProjectSectionID, GetParam());
+    EXPECT_EQ(hud().header->text, "Harbour Office");  // the loaded space's name
+    StepFor(0.3);
+    EXPECT_FALSE(Shows(panel().projectSectionPanel->gameObject()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SectionPanel360, ::testing::Values(ids::kOfficePanoSet, ids::kOfficeVideos360));
 
 TEST_F(SectionPanel, TheCurrentSpaceSectionShowsItsTilesAndATileLoadsItsSpace) {
     Tap(ids::kOfficeSpaces);
@@ -174,6 +185,12 @@ TEST_F(SectionPanel, TwoQuickTapsSendOneRequestAndAFailedOneCanBeSentAgain) {
     contacts.ShowProjectSection();
     EXPECT_EQ(counts["OnDownloadStart"], 1);
     ASSERT_TRUE(StepUntil([&] { return Shows(panel().contactPanel); }));
+    // The cards' pictures arrive before the service goes, so only the section counts below.
+    ASSERT_TRUE(StepUntil([&] {
+        return std::all_of(panel().contactButtonList.begin(), panel().contactButtonList.end(), [](const auto& card) {
+            return card->contactAssetdata.MediaFilePath.empty() || card->numberofThumbnail == 1;
+        });
+    }));
 
     velmora::ProjectSectionButtonController& videos = Button(ids::kOfficeVideos);
     StopTheService();

@@ -2,9 +2,9 @@
 #include "tests/ui/support/ProjectViewScene.h"
 #include "ui/project/ProjectSectionButtonController.h"
 #include "ui/project/SpaceButtonController.h"
-#include "viewers/ContactController.h"
-#include "viewers/PanoImageController.h"
-#include "viewers/VideoButtonController.h"
+#include "viewers/contacts/ContactController.h"
+#include "viewers/panoimages/PanoImageController.h"
+#include "viewers/video/VideoButtonController.h"
 
 namespace project_view_test {
 namespace {
