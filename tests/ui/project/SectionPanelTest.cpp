@@ -158,6 +158,11 @@ TEST_P(SectionPanel360, OpensInTheSideMenuAndLeavesTheHeaderToTheSpace) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SectionPanel360, ::testing::Values(ids::kOfficePanoSet, ids::kOfficeVideos360));
 
 TEST_F(SectionPanel, TheCurrentSpaceSectionShowsItsTilesAndATileLoadsItsSpace) {
+    // The office's first space stands and its section's space tiles have arrived.
+    ASSERT_TRUE(StepUntil([&] {
+        return state().spaceManager->CurrentSpace() && !state().spaceManager->IsLoading() &&
+               !Shows(loading().loadingPanel) && panel().SpaceCount() == 2;
+    }));
     Tap(ids::kOfficeSpaces);
     Frames(30);
     ASSERT_TRUE(Shows(panel().spacePanel));  // no request: the office's two spaces are shown again
