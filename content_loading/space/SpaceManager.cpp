@@ -321,8 +321,11 @@ engine::Task SpaceManager::BuildSpace(std::shared_ptr<PendingLoad> load) {
     const std::shared_ptr<engine::ArchiveAssetLoad> realscaleLoad =
         load->archive->LoadAssetAsync("Realscale");
     co_await engine::WaitUntilDone(*realscaleLoad);
-    // The space is announced with its panoramas cached, so its walk starts at once.
-    co_await engine::WaitUntil([load] { return load->panoramas.Done(); });
+    // The space is announced with its panoramas cached, so its walk starts at once. The frame
+    // holds the load while it waits; the condition borrows it (an owning copy inside the awaited
+    // temporary was released once too often by GCC 12's coroutine code).
+    const PendingLoad* pending = load.get();
+    co_await engine::WaitUntil([pending] { return pending->panoramas.Done(); });
     const std::shared_ptr<engine::ArchiveTemplate> dollhouse = dollhouseLoad->Asset();
     const std::shared_ptr<engine::ArchiveTemplate> realscale = realscaleLoad->Asset();
 

@@ -183,7 +183,10 @@ engine::Task DollhouseAnnotationManager::LoadPanorama(std::shared_ptr<engine::Co
         co_return;
     }
     const std::shared_ptr<engine::ArchiveAssetLoad> load = archive->LoadAllTexturesAsync();
-    co_await engine::WaitUntil([load] { return load->IsDone(); });
+    // The frame holds the load while it waits; the condition borrows it (an owning copy inside
+    // the awaited temporary was released once too often by GCC 12's coroutine code).
+    const engine::ArchiveAssetLoad* textures = load.get();
+    co_await engine::WaitUntil([textures] { return textures->IsDone(); });
     panoramaLoading_ = false;
     if (load->Textures().empty()) {
         VelmoraDebug::Log("Pano_Texture is Null");
