@@ -60,10 +60,11 @@ Window::Window(SDL_Window* window, void* context) : window_(window), context_(co
     RefreshSize();
 }
 
+// SDL's video stays up until the process ends: quitting it unloads the X11 and GL libraries it
+// loaded, whose own allocations would then read as leaks, and the next window loads them again.
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::RefreshSize() {

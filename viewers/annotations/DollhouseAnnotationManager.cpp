@@ -300,7 +300,7 @@ void DollhouseAnnotationManager::CloseAnnotation() {
             engine::Tween::Scale(*annotated, initial == Vector3(0.0f) ? Vector3(1.0f) : initial,
                                  kRealscaleShrinkSeconds);
         } else {
-            SetAnnotationIconTint(previous, engine::Color(1, 1, 1, 1));
+            SetAnnotationIconTint(previous, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
         }
     }
     if (annotationRotation) {

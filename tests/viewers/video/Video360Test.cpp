@@ -144,6 +144,7 @@ TEST_F(Video360, APlayPutsTheVideoOnTheSphereAndTheCloseControlBringsTheStageBac
     const std::size_t completes = std::count(events.begin(), events.end(), "OnDownloadComplete");
     EXPECT_EQ(completes, 1u);  // the section's own: the thumbnail raised none
 
+    const engine::Ref<Video360Controller> tile(Tile());  // the list goes out of sight while it plays
     ASSERT_TRUE(PlayTile());
     EXPECT_EQ(events, (Events{"OnDownloadStart(request)", "OnDownloadComplete"}));
     EXPECT_FALSE(Stage().activeSelf());
@@ -157,7 +158,8 @@ TEST_F(Video360, APlayPutsTheVideoOnTheSphereAndTheCloseControlBringsTheStageBac
 
     // A second play while a copy plays does nothing.
     SceneObject* first = design().MediaPlayerContainer.Get();
-    Tile()->OnPlayButtonClick();
+    ASSERT_TRUE(tile);
+    tile->OnPlayButtonClick();
     Frames(2);
     EXPECT_EQ(design().MediaPlayerContainer.Get(), first);
 
