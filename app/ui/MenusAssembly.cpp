@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 #include "stage/presentation/Billboard.h"
 #include "training/TourAnnotationScreen.h"
-#include "training/TrainingMenu.h"
+#include "training/menu/TrainingMenu.h"
 #include "ui/PlatformUI.h"
 #include "ui/UIManager.h"
 #include "ui/coachmarks/CoachMarkTutorial.h"

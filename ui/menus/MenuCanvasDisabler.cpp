@@ -7,7 +7,7 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
-#include "training/TrainingMenu.h"
+#include "training/menu/TrainingMenu.h"
 #include "ui/UIManager.h"
 
 namespace velmora {

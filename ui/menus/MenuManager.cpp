@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "stage/interactables/TargetManager.h"
-#include "training/TrainingMenu.h"
+#include "training/menu/TrainingMenu.h"
 #include "ui/UIManager.h"
 #include "ui/UiRefs.h"
 #include "ui/loading/LoadingScreen.h"

@@ -1,4 +1,4 @@
-#include "training/TrainingMenu.h"
+#include "training/menu/TrainingMenu.h"
 
 #include "ui/UIManager.h"
 #include "ui/loading/LoadingScreen.h"
