@@ -4,8 +4,10 @@
 #include "app/CameraRigAssembly.h"
 #include "app/ProjectOpener.h"
 #include "app/StageAssembly.h"
+#include "app/ui/training/ScenarioButtonsView.h"
 #include "app/ui/viewers/AnnotationView.h"
 #include "app/ui/viewers/HoverView.h"
+#include "app/ui/training/TrainingPanelView.h"
 #include "app/ui/viewers/WalkthroughView.h"
 #include "content_loading/download/DownloadManager.h"
 #include "content_loading/project/LoadManager.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/PhysicsRaycaster.h"
 #include "stage/anchoring/ARAnchorPlacementManager.h"
 #include "stage/camera/CameraManager.h"
+#include "training/experience/ExperienceManager.h"
+#include "training/tours/TourManager.h"
 
 namespace velmora::app {
 
@@ -73,7 +77,8 @@ void BuildContentLoading(engine::Scene& scene, LoadManager& loadManager, Velmora
     // reset of the same event. The AR side takes the stage's shared collection, and its camera then
     // carries the rig's fly camera.
     CameraManager& rig = BuildCameraRig(scene, state);
-    BuildStage(scene, loadManager, state);
+    // The training panel stands in the space; its runner is the stage's agentTrainingUI.
+    BuildTrainingPanel(scene, BuildStage(scene, loadManager, state));
     BuildAnnotationManager(scene);
     ARAnchorPlacementManager& anchoring = BuildAnchoring(scene);
     AddFlyCameraToARCamera();
@@ -86,6 +91,12 @@ void BuildContentLoading(engine::Scene& scene, LoadManager& loadManager, Velmora
     // The hover labels and the panorama walk-through of a loaded space.
     BuildHoverAnnotations(scene);
     BuildWalkthrough(scene);
+    // The experience list, holding the scene's tour state.
+    engine::SceneObject& experiences = scene.CreateObject("ExperienceManager");
+    auto& tours = experiences.AddComponent<TourManager>();
+    experiences.AddComponent<ExperienceManager>().tourManager = tours;
+    // The scenarios of each loaded space, with their head-mounted buttons.
+    BuildScenarioManager(scene);
 }
 
 ProjectOpener& BuildProjectOpener(engine::Scene& scene, int projectId, std::ostream& out) {

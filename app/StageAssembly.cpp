@@ -36,6 +36,8 @@ constexpr int kCircleSegments = 48;
 // and clear of a dollhouse fitted to the ring.
 constexpr Vector3 kMeepleRest{0.4f, 0.0f, -0.4f};
 constexpr float kMeepleHeight = 0.06f;
+constexpr float kHoopDiameter = 0.6f;
+constexpr engine::Color kHoopColor{0.43f, 0.89f, 0.88f, 1.0f};
 
 engine::MaterialPtr Colored(const std::string& name, engine::Color color) {
     auto material = std::make_shared<engine::Material>();
@@ -222,6 +224,14 @@ PlayspaceManager& BuildStage(engine::Scene& scene, LoadManager& loadManager, Vel
     SceneObject& holder = meeples.CreateChild("RemoteMeepleHolder");
 
     SceneObject& realscale = shared.CreateChild("RealscaleContainer");
+    // The hoop marker template of training task targets: a teal ring the tasks copy onto a target.
+    SceneObject& hoop = root.CreateChild("HoopMarker");
+    hoop.transform().SetLocalScale(Vector3(kHoopDiameter / kRingDiameter));
+    auto& hoopRenderer = hoop.AddComponent<engine::SpriteRenderer>();
+    hoopRenderer.SetSprite(RingSprite());
+    hoopRenderer.color = kHoopColor;
+    hoop.SetActive(false);
+    playspace.goForHoop = hoop;
     SceneObject& spawnables = shared.CreateChild("SpawnableContainer");
 
     playspace.SharedCollection = shared;

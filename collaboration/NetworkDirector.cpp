@@ -17,7 +17,8 @@
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
-#include "training/AgentTrainingUI.h"
+#include "training/runner/AgentTrainingUI.h"
+#include "training/scenarios/ScenarioManager.h"
 #include "ui/UIManager.h"
 #include "ui/project/ProjectSectionScreen.h"
 #include "viewers/annotations/DollhouseAnnotationManager.h"
@@ -85,6 +86,10 @@ void NetworkDirector::_LoadSpaceNew(const ScenarioData& scenarioData, bool offli
     PlayspaceManager* playspace = Playspace();
     if (playspace && scenarioData.spaceId != currentSpaceId)
         playspace->currentFloorId = scenarioData.spaceId;
+    // A scenario button's load names its scenario: that scenario starts.
+    if (ScenarioManager* scenarios = ScenarioManager::Instance();
+        scenarios && !scenarioData.scenarioTitle.empty())
+        scenarios->StartScenario(scenarioData.spaceId, scenarioData.scenarioTitle);
 }
 
 void NetworkDirector::SyncDollhouseAnnotation(std::int32_t spaceId, const std::string& annotatedObject,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "collaboration/records/ActiveStatusData.h"
@@ -13,6 +14,7 @@
 #include "engine/events/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Singleton.h"
+#include "training/records/TrainingDataContainerClass.h"
 
 namespace engine {
 class SceneObject;
@@ -40,10 +42,23 @@ public:
 
     // Raised after the roaming meeple was placed by "_SyncMeeple".
     engine::Event<> UserTeleportEvent;
+    // Raised when this user's role from a private-session announcement has been applied.
+    engine::Event<> PrivateSessionStartEvent;
+
+    // A training step of this member: built with the relay user id and the playspace's training
+    // product id, applied here at once; nothing is sent.
+    void SyncTraining(std::int32_t furnitureId, const std::string& trainingGuid, std::int32_t traverseId,
+                      const MixedJsonResponseClass::Data& data,
+                      const std::optional<SlidesResponseClass::Data>& slideData,
+                      TrainingSectionTypes sectionId, std::int32_t trainingSectionId,
+                      const std::string& metadata, TrainingDisplayTemplate tra, std::int32_t annotationId);
+    // The volatile sync message that the customer's footsteps play; nothing is applied here.
+    void SyncFootstepAudio();
 
     // Ends a running training demo, hands "_LoadSpaceNew" and a hide of the current space's
     // annotation to the relay and records the space as the playspace's currentFloorId when it is
-    // not the current one. It does not load a space.
+    // not the current one; a non-empty title starts that scenario of the space. It does not load a
+    // space.
     void LoadSpace(std::int32_t spaceId, const std::string& scenarioTitle);
 
     void BringUpMenu(std::int32_t shelfId, std::int32_t status, std::int32_t type, std::int32_t currentPosId,
@@ -85,6 +100,9 @@ public:
     void _SyncSpaceSelection(const std::string& json, bool offlinedata);
     void _RemoteMeeplePlaced(const SerializedVectorThree& record, bool offlinedata);
     void _SyncMeeple(const TransformData& td, bool offlinedata);
+    // Makes the step's station (trainingId + 10000) the active furniture when it is registered,
+    // then hands the step to the runner.
+    void _SyncTraining(const TrainingDataContainerClass& TrainingData, bool offlinedata);
 
 private:
     static std::int32_t RelayUserId();

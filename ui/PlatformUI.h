@@ -86,6 +86,9 @@ public:
     engine::Ref<engine::SceneObject> spacePanel;
     engine::Ref<engine::RectTransform> spaceButtonRoot;
     engine::Ref<engine::RectTransform> video360Root;
+    engine::Prefab scenarioButtonPrefab;  // builds a ScenarioButtonControllerPC
+    engine::Ref<engine::SceneObject> scenarioButtonsPanel;  // visible while the space has scenario buttons
+    engine::Ref<engine::SceneObject> scenarioButtonRoot;    // the scenario buttons' container
 
     // ---- Labels and loading widgets
     engine::Ref<engine::Text> UsersInsideProjectCount;

@@ -1,4 +1,7 @@
 #include "app/ui/MenusAssembly.h"
+#include "app/ui/training/ScenarioButtonsView.h"
+#include "app/ui/training/TrainingMenuView.h"
+#include "app/ui/training/TrainingPanelView.h"
 
 #include <algorithm>
 
@@ -309,7 +312,7 @@ void BuildMenus(engine::Scene& scene, PlatformUI& set, const UiBuilder& builder,
     auto& menus = root.AddComponent<MenuManager>();
     menus.InteractionMenu = InteractionMenu(builder, root, menus);
     menus.CatalogMenu = Catalogue(builder, root, menus);
-    menus.trainingMenu = root.CreateChild("TrainingMenu").AddComponent<TrainingMenu>();
+    menus.trainingMenu = BuildTrainingMenu(root, builder);
     menus.interactionMenuPopUpAudioClip = PopClip("InteractionMenuPopUp", kInteractionPopPitch);
     menus.catalogMenuPopUpAudioClip = PopClip("CatalogMenuPopUp", kCataloguePopPitch);
     auto& stand = root.AddComponent<MenuStand>();
@@ -320,6 +323,7 @@ void BuildMenus(engine::Scene& scene, PlatformUI& set, const UiBuilder& builder,
     set.gameObject().AddComponent<MenuRootSwitch>().menus = root;
 
     // Over the set's screen canvas, outside the HUD root.
+    BuildDirectionFinderView(builder, overlay);
     set.coachMarksController = CoachMarks(builder, overlay);
     set.coachMarkTutorial = Tips(builder, overlay);
     auto& privateSession = HiddenHolder<PrivateSessionManager>(overlay, "PrivateSession");
@@ -329,6 +333,7 @@ void BuildMenus(engine::Scene& scene, PlatformUI& set, const UiBuilder& builder,
     set.userRoleSelector = HiddenHolder<PrivateSessionManager>(overlay, "UserRoleSelector");
     set.tourAnnotationScreen = HiddenHolder<TourAnnotationScreen>(overlay, "TourAnnotationScreen");
     set.audioChannelScreen = HiddenHolder<AudioChannelScreen>(overlay, "AudioChannelScreen");
+    BuildScenarioButtons(set, builder);
 }
 
 void BuildSharedWidgets(engine::Scene& scene, VelmoraManager& state, UIManager& ui) {

@@ -111,8 +111,17 @@ std::optional<std::filesystem::path> TrainingStore(const TraningAPIData& data, s
     return file;
 }
 
+// Whether a reply passes the caller's check (no check: every reply does).
+bool Passes(const DownloadManager::ReplyValidator& isValid, const std::string& reply) {
+    return !isValid || isValid(reply);
+}
+
+// A reply that fails the caller's check is logged and neither stored nor handed on: `rejected`
+// gives the text the caller gets instead.
 engine::Task FetchTrainingReply(TraningAPIData data, std::filesystem::path file, std::string errorPrefix,
-                                std::function<void(const std::string&)> done) {
+                                std::function<void(const std::string&)> done,
+                                DownloadManager::ReplyValidator isValid = {},
+                                std::function<std::string()> rejected = {}) {
     const WebRequestPtr request = engine::WebRequest::Get(data.ApiUrl);
     request->Send();
     co_await engine::WaitUntilDone(*request);
@@ -124,6 +133,12 @@ engine::Task FetchTrainingReply(TraningAPIData data, std::filesystem::path file,
     }
     const std::string reply = request->Text();
     request->Dispose();
+    if (!Passes(isValid, reply)) {
+        engine::Log::Error(errorPrefix + "the reply of " + RedactToken(data.ApiUrl) +
+                           " does not read as its record; it is not stored");
+        done(rejected ? rejected() : std::string());
+        co_return;
+    }
     StoreTrainingReply(file, reply);
     done(reply);
 }
@@ -381,7 +396,8 @@ engine::Task DownloadManager::GetFileSize(std::string url, FileSizeCallback call
 }
 
 engine::Task DownloadManager::GetApiData(TrainingApiEnums query, std::int32_t variable1,
-                                         std::string variable2, TrainingDataCallback doLast) {
+                                         std::string variable2, TrainingDataCallback doLast,
+                                         ReplyValidator isValid) {
     const TraningAPIData data = TrainingAPI().GetApiData(query, variable1, variable2);
     const auto file = TrainingStore(data, kTrainingError);
     if (!file) {
@@ -392,21 +408,30 @@ engine::Task DownloadManager::GetApiData(TrainingApiEnums query, std::int32_t va
     const std::string stored = engine::ReadFileBytes(*file).value_or(std::string());
     engine::Log::Info("<color=green> GetApiData --> </color>" + RedactToken(data.ApiUrl));
     engine::Log::Info("<color=green> GetApiData Response -> </color>" + stored);
-    if (!stored.empty()) {
+    if (!stored.empty() && Passes(isValid, stored)) {
         if (doLast)
             doLast(stored, false);
         co_return;
     }
-    const engine::Task fetch =
-        FetchTrainingReply(data, *file, std::string(kTrainingError), [doLast](const std::string& reply) {
+    if (!stored.empty()) {
+        engine::Log::Error(std::string(kTrainingError) + "the stored reply " + file->string() +
+                           " does not read as its record; it is deleted and fetched again");
+        std::error_code ec;
+        std::filesystem::remove(*file, ec);
+    }
+    const engine::Task fetch = FetchTrainingReply(
+        data, *file, std::string(kTrainingError),
+        [doLast](const std::string& reply) {
             if (doLast)
                 doLast(reply, true);
-        });
+        },
+        std::move(isValid));
     co_await fetch;
 }
 
 engine::Task DownloadManager::CheckApiForNewData(TrainingApiEnums query, std::int32_t variable1,
-                                                 std::string variable2, NewTrainingDataCallback doLast) {
+                                                 std::string variable2, NewTrainingDataCallback doLast,
+                                                 ReplyValidator isValid) {
     const TraningAPIData data = TrainingAPI().GetApiData(query, variable1, variable2);
     const auto file = TrainingStore(data, kCheckTrainingError);
     if (!file) {
@@ -414,11 +439,17 @@ engine::Task DownloadManager::CheckApiForNewData(TrainingApiEnums query, std::in
             doLast({});
         return {};
     }
-    return FetchTrainingReply(data, *file, std::string(kCheckTrainingError),
-                              [doLast](const std::string& reply) {
-                                  if (doLast)
-                                      doLast(reply);
-                              });
+    auto storedIfValid = [path = *file, isValid]() {
+        std::string stored = engine::ReadFileBytes(path).value_or(std::string());
+        return !stored.empty() && Passes(isValid, stored) ? stored : std::string();
+    };
+    return FetchTrainingReply(
+        data, *file, std::string(kCheckTrainingError),
+        [doLast](const std::string& reply) {
+            if (doLast)
+                doLast(reply);
+        },
+        isValid, storedIfValid);
 }
 
 void DownloadManager::ServeOrReportUnavailable(const std::string& url, const std::string& path,

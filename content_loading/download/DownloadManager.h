@@ -39,6 +39,8 @@ public:
     using Errors = DownloadErrors;
     using TrainingDataCallback = std::function<void(const std::string& text, bool fetched)>;
     using NewTrainingDataCallback = std::function<void(const std::string& text)>;
+    // Whether a training reply reads as the record its query answers with.
+    using ReplyValidator = std::function<bool(const std::string& text)>;
 
     // A started file fetch: its task (ends after the fetch's callbacks ran) and its GET request.
     struct FileFetch {
@@ -97,11 +99,16 @@ public:
     // A training query: the stored reply when there is a non-empty one (doLast(text, false)), else
     // a fetch whose reply is stored (doLast(reply, true); doLast("", true) on failure). The caller
     // runs the task on one of its own components; its first step runs inside this call.
+    // With a validator, a fetched reply that fails it is logged, not stored and answered as a
+    // failure, and a stored one that fails it is deleted and fetched again.
     static engine::Task GetApiData(TrainingApiEnums query, std::int32_t variable1, std::string variable2,
-                                   TrainingDataCallback doLast);
-    // The same query always fetched; a reply is stored. doLast("") on failure.
+                                   TrainingDataCallback doLast, ReplyValidator isValid = {});
+    // The same query always fetched; a reply is stored. doLast("") on failure. With a validator,
+    // a reply that fails it is logged and not stored, and doLast gets the stored reply (when it
+    // passes) instead, so the caller keeps what it shows.
     static engine::Task CheckApiForNewData(TrainingApiEnums query, std::int32_t variable1,
-                                           std::string variable2, NewTrainingDataCallback doLast);
+                                           std::string variable2, NewTrainingDataCallback doLast,
+                                           ReplyValidator isValid = {});
 
     // HEAD size probe: the "Content-Length" of the reply, 0 when missing, not a number or failed.
     engine::Task GetFileSize(std::string url, FileSizeCallback callback);

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -97,8 +98,15 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (Parameter* p = FindParameter(name, AnimatorParameterType::Float, "SetFloat"))
+    if (Parameter* p = FindParameter(name, AnimatorParameterType::Float, "SetFloat")) {
         p->value = value;
+        p->velocity = 0.0f;
+    }
+}
+
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+    if (Parameter* p = FindParameter(name, AnimatorParameterType::Float, "SetFloat"))
+        p->value = SmoothDamp(p->value, value, p->velocity, dampTime, deltaTime);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -117,8 +125,10 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::ResetParameters() {
-    for (auto& [name, parameter] : parameters_)
+    for (auto& [name, parameter] : parameters_) {
         parameter.value = parameter.defaultValue;
+        parameter.velocity = 0.0f;
+    }
 }
 
 bool Animator::HasState(std::string_view name) const {

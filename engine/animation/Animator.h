@@ -63,6 +63,10 @@ public:
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
+    // Moves the float towards the value by one frame of `deltaTime` seconds, as a critically
+    // damped spring that arrives in about `dampTime` seconds (SmoothDamp); called once a frame
+    // with the same target it eases in. A plain SetFloat ends the easing.
+    void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
     float GetFloat(std::string_view name) const;
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -105,6 +109,7 @@ private:
         AnimatorParameterType type;
         float value = 0.0f;
         float defaultValue = 0.0f;
+        float velocity = 0.0f;  // of a damped SetFloat
     };
 
     State* FindState(std::string_view name);

@@ -175,6 +175,13 @@ std::vector<int> ArchiveData::Subtree(int root) const {
     return nodes;
 }
 
+int ArchiveData::ImageIndex(std::string_view name) const {
+    const auto& images = glb_->model.images;
+    const auto found = std::find_if(images.begin(), images.end(),
+                                    [name](const tinygltf::Image& image) { return image.name == name; });
+    return found == images.end() ? -1 : static_cast<int>(found - images.begin());
+}
+
 ArchiveData::Preparation ArchiveData::PreparationOf(const ArchiveTemplate& root) {
     const tinygltf::Model& model = glb_->model;
     std::set<int> meshes;

@@ -47,6 +47,8 @@ public:
     // which starts here when nothing started it before.
     TexturePtr ImageTexture(int image);
     std::size_t imageCount() const { return glb_->model.images.size(); }
+    // The index of the first image of that name, -1 when there is none.
+    int ImageIndex(std::string_view name) const;
 
     // Starts decoding the image unless it is decoded, failed or under way.
     void StartDecode(int image);

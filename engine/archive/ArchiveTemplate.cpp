@@ -39,7 +39,13 @@ void ArchiveTemplate::Build(SceneObject& root) const {
         return;
     }
     data->Build(*this, root);
-    AttachNodeComponents(root, clips_, data->name());
+    // The images are looked up while `data` is held, during this call only.
+    archive_detail::ArchiveData& source = *data;
+    const auto image = [&source](std::string_view name) -> TexturePtr {
+        const int index = source.ImageIndex(name);
+        return index < 0 ? nullptr : source.ImageTexture(index);
+    };
+    AttachNodeComponents(root, {clips_, image, data->name()});
 }
 
 void ArchiveTemplate::SetClips(const std::vector<AnimationClipPtr>& clips) {

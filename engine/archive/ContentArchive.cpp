@@ -189,12 +189,7 @@ std::vector<std::string> ContentArchive::GetAllAssetNames() const {
 }
 
 int ContentArchive::ImageIndex(std::string_view name) const {
-    if (!data_)
-        return -1;
-    const auto& images = data_->glb().model.images;
-    const auto found = std::find_if(images.begin(), images.end(),
-                                    [name](const tinygltf::Image& image) { return image.name == name; });
-    return found == images.end() ? -1 : static_cast<int>(found - images.begin());
+    return data_ ? data_->ImageIndex(name) : -1;
 }
 
 TexturePtr ContentArchive::LoadTexture(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,7 +31,9 @@ using Json = nlohmann::ordered_json;
 // 3.0 for an int keeps the default); floats from any finite number that fits; text only from
 // strings; enumerations as their integer values; lists from arrays (an element of the wrong kind
 // becomes a default element, so positions are kept); records, vectors, quaternions and colours
-// from objects, each member read by these same rules.
+// from objects, each member read by these same rules. An optional value is empty after a null
+// (and stays empty when its key is missing), holds the value when it is of T's kind and is left as
+// it was otherwise; it is written as its value, or null when empty.
 template <typename T>
 struct Codec;
 
@@ -52,6 +55,11 @@ template <typename T>
 struct IsVector : std::false_type {};
 template <typename T, typename Allocator>
 struct IsVector<std::vector<T, Allocator>> : std::true_type {};
+
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <typename T>
 bool ReadInteger(const Json& json, T& out) {
@@ -222,6 +230,16 @@ bool Read(const Json& json, T& out) {
             return false;
         out = json.get_ref<const std::string&>();
         return true;
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (json.is_null()) {
+            out.reset();
+            return true;
+        }
+        typename T::value_type value{};
+        if (!Read(json, value))
+            return false;
+        out = std::move(value);
+        return true;
     } else if constexpr (detail::IsVector<T>::value) {
         if (!json.is_array())
             return false;
@@ -251,6 +269,11 @@ void Write(Json& json, const T& value) {
         json = static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         json = value;
+    } else if constexpr (detail::IsOptional<T>::value) {
+        if (value)
+            Write<typename T::value_type>(json, *value);
+        else
+            json = nullptr;
     } else if constexpr (detail::IsVector<T>::value) {
         json = Json::array();
         for (const auto& item : value) {

@@ -75,4 +75,28 @@ float PingPong(float t, float length) {
     return length - std::fabs(cycle - length);
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    if (!(deltaTime > 0.0f))
+        return current;
+    if (!(smoothTime > 0.0f)) {
+        velocity = 0.0f;
+        return target;
+    }
+    // The spring's exact decay exp(-omega * t), approximated by a polynomial that stays stable
+    // for long frames.
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float offset = current - target;
+    const float pull = (velocity + omega * offset) * deltaTime;
+    velocity = (velocity - omega * pull) * decay;
+    float result = target + (offset + pull) * decay;
+    // Past the target means the spring overshot: stop on it.
+    if ((target - current > 0.0f) == (result > target)) {
+        result = target;
+        velocity = 0.0f;
+    }
+    return result;
+}
+
 }  // namespace engine

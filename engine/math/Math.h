@@ -65,6 +65,12 @@ inline float MoveTowards(float current, float target, float maxDelta) {
         return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+
+// Moves `current` towards `target` like a critically damped spring that takes about `smoothTime`
+// seconds to arrive, never overshooting it. `velocity` is the spring's speed, kept by the caller
+// between calls. A frame time that is not positive changes nothing; a smooth time that is not
+// positive arrives at once (velocity 0).
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 inline Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     const Vector3 delta = target - current;
     const float distance = glm::length(delta);

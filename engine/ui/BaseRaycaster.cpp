@@ -49,8 +49,10 @@ bool RaycastComparer(const RaycastResult& a, const RaycastResult& b) {
         case RaycastResult::Tier::WorldUI:
             if (a.sortingOrder != b.sortingOrder)
                 return a.sortingOrder > b.sortingOrder;
-            if (a.distance != b.distance)
-                return a.distance < b.distance;
+            if (a.canvasDistance != b.canvasDistance)
+                return a.canvasDistance < b.canvasDistance;
+            if (a.canvasOrder != b.canvasOrder)
+                return a.canvasOrder > b.canvasOrder;
             if (a.depth != b.depth)
                 return a.depth > b.depth;
             break;

@@ -1,6 +1,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +11,15 @@
 
 namespace engine {
 namespace {
+
+// Distance along the ray to the plane of a transform's forward axis; infinite for a ray along it.
+float PlaneDistance(const Ray& ray, const Transform& plane) {
+    const Vector3 facing = plane.forward();
+    const float along = glm::dot(facing, ray.direction);
+    if (std::fabs(along) < 1e-6f)
+        return std::numeric_limits<float>::infinity();
+    return glm::dot(facing, plane.position() - ray.origin) / along;
+}
 
 int CanvasOrder(const Canvas& root) {
     const std::vector<Canvas*> roots = Canvas::RootCanvases(root.gameObject().scene());
@@ -40,6 +51,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         return;
     const Ray ray = ScreenRay(eventData.position, camera);
     const int canvasOrder = CanvasOrder(root);
+    const float canvasDistance = worldSpace ? PlaneDistance(ray, root.transform()) : 0.0f;
 
     const std::vector<Graphic*> graphics = own->DrawnGraphics();
     for (std::size_t depth = 0; depth < graphics.size(); ++depth) {
@@ -51,8 +63,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (camera) {
             if (ignoreReversedGraphics && glm::dot(facing, camera->transform().forward()) <= 0.0f)
                 continue;
-            hit.distance = glm::dot(facing, graphic.transform().position() - ray.origin) /
-                           glm::dot(facing, ray.direction);
+            hit.distance = PlaneDistance(ray, graphic.transform());
             if (hit.distance < 0.0f)
                 continue;
         }
@@ -61,6 +72,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         hit.tier = worldSpace ? RaycastResult::Tier::WorldUI : RaycastResult::Tier::ScreenUI;
         hit.sortingOrder = root.sortingOrder;
         hit.canvasOrder = canvasOrder;
+        hit.canvasDistance = canvasDistance;
         hit.depth = static_cast<int>(depth);
         hit.index = static_cast<int>(results.size());
         hit.worldPosition = ray.GetPoint(hit.distance);

@@ -18,7 +18,8 @@ struct RaycastResult {
     Ref<SceneObject> gameObject;
     Ref<BaseRaycaster> module;
     Tier tier = Tier::ScreenUI;
-    float distance = 0.0f;  // along the ray; 0 on a screen-space canvas
+    float distance = 0.0f;        // along the ray; 0 on a screen-space canvas
+    float canvasDistance = 0.0f;  // along the ray to the plane of the element's root canvas
     int sortingOrder = 0;   // of the canvas
     int canvasOrder = 0;    // drawing order of the root canvas among all canvases
     int depth = 0;          // drawing order of the element in its canvas
@@ -31,8 +32,10 @@ struct RaycastResult {
     const Camera* eventCamera() const;
 };
 
-// Front-most first: screen UI by canvas order then drawing depth, world UI by sorting order then
-// distance then depth, colliders by distance.
+// Front-most first: screen UI by canvas order then drawing depth; world UI by sorting order, then
+// the distance of its root canvas, then drawing depth (the elements of one canvas lie in its plane,
+// so the one drawn last is in front, whatever float noise their own distances carry); colliders by
+// distance.
 bool RaycastComparer(const RaycastResult& a, const RaycastResult& b);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/loop/Time.h"
+#include "engine/math/Math.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -17,23 +18,6 @@ float RubberDelta(float overStretching, float viewSize) {
         return 0.0f;
     const float sign = overStretching < 0.0f ? -1.0f : 1.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * sign;
-}
-
-// A critically damped spring from current towards target.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = (output - target) / deltaTime;
-    }
-    return output;
 }
 
 }  // namespace

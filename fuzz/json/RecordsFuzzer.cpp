@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the JSON reader, the reply records' reader, the reply checks, the space
-// reply reader, the JSON clean-up and the reader of archive node extras (the components they
-// attach): none may crash, leak or throw, whatever the input.
+// reply reader, the training replies and step, the JSON clean-up and the reader of archive node
+// extras (the components they attach): none may crash, leak or throw, whatever the input.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -18,6 +18,16 @@
 #include "core/records/UserProjects.h"
 #include "engine/archive/NodeComponents.h"
 #include "engine/json/Json.h"
+#include "training/menu/TrainingResponseClass.h"
+#include "training/records/Dialogue.h"
+#include "training/records/DialogueWithChoice.h"
+#include "training/records/ManipChoice.h"
+#include "training/records/MixedJsonResponseClass.h"
+#include "training/records/NodeTaskClass.h"
+#include "training/records/NodeTextTwoClass.h"
+#include "training/records/PrivateSeesionTrainingResponse.h"
+#include "training/records/StateMachineNode.h"
+#include "training/records/TrainingDataContainerClass.h"
 
 namespace {
 
@@ -40,6 +50,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseAndWrite<velmora::ProjectSectionVideoRespnse>(text);
     ParseAndWrite<velmora::ProjectSectionGalleryRespnse>(text);
     ParseAndWrite<velmora::SectionObjectResponse>(text);
+    // The role-play reply, the panel, question, answer and location texts it carries, the slides
+    // reply and the training step.
+    ParseAndWrite<velmora::MixedJsonResponseClass::Response>(text);
+    ParseAndWrite<velmora::Dialogue::Response>(text);
+    ParseAndWrite<velmora::DialogueWithChoice::Response>(text);
+    ParseAndWrite<velmora::StateMachineNode::Response>(text);
+    ParseAndWrite<velmora::ManipChoice::Response>(text);
+    ParseAndWrite<velmora::NodeTaskClass>(text);
+    ParseAndWrite<velmora::NodeTextTwoClass>(text);
+    ParseAndWrite<velmora::MixedJsonResponseClass::NodeWorldLocation>(text);
+    ParseAndWrite<velmora::SlidesResponseClass::Response>(text);
+    ParseAndWrite<velmora::TrainingDataContainerClass>(text);
+    // The training menu reply and the private-session section registration reply.
+    ParseAndWrite<velmora::TrainingResponseClass::Response>(text);
+    ParseAndWrite<velmora::PrivateSeesionTrainingResponse::Response>(text);
     if (const auto spaces = velmora::SpaceReplyReader::Read(text))
         (void)engine::json::ToString(*spaces);
     (void)velmora::ReplyChecks::Project(1)(text);

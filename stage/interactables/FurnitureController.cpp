@@ -16,7 +16,7 @@
 #include "stage/interactables/RotationController.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "stage/walls/WallInteraction.h"
-#include "training/AgentTrainingUI.h"
+#include "training/runner/AgentTrainingUI.h"
 #include "ui/UIManager.h"
 
 namespace velmora {

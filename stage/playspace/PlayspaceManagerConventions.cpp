@@ -150,6 +150,7 @@ void PlayspaceManager::OnLoadSpaceComplete(const SpaceAssetData& space) {
     for (std::string_view marker :
          {NodeNames::kInteractable, NodeNames::kFloorInteractable, NodeNames::kTableInteractable})
         SetInteractables(RealRoot(), DollhouseRoot(), spaceId, marker);
+    SetTrainable(RealRoot());
     SetAnnotations(RealRoot());
     ExtractMrModeElements(spaceId, RealRoot());
     ExtractPositions(RealRoot());

@@ -14,6 +14,7 @@
 #include "stage/walls/WallManager.h"
 #include "stage/walls/WallToolPanel.h"
 #include "tests/app/AppStageScene.h"
+#include "tools/sample-generator/SampleIds.h"
 
 namespace app_test {
 namespace {
@@ -95,7 +96,14 @@ TEST_F(StageAppTest, TheOfficeOpensInOrbitWithTheGeneratorsMarkersConverted) {
          velmora::ObjectType::OnTable},
     };
     const velmora::FurnitureReferenceManger& registry = *velmora::FurnitureReferenceManger::Instance();
-    EXPECT_EQ(registry.FurnitureList.size(), std::size(interactables));
+    // The interactables and the training station, which has no dollhouse twin.
+    EXPECT_EQ(registry.FurnitureList.size(), std::size(interactables) + 1);
+    const auto* station = registry.Find(velmora::sample::ids::kStationId);
+    ASSERT_NE(station, nullptr);
+    ASSERT_TRUE(station->Realsize);
+    EXPECT_TRUE(station->Realsize->trainingModel);
+    EXPECT_EQ(station->Realsize->trainableId, velmora::sample::ids::kTrainingProduct);
+    EXPECT_FALSE(station->Dollhouse);
     for (const Interactable& row : interactables) {
         SCOPED_TRACE(row.real);
         const auto* pair = registry.Find(row.id);
@@ -110,7 +118,8 @@ TEST_F(StageAppTest, TheOfficeOpensInOrbitWithTheGeneratorsMarkersConverted) {
         EXPECT_EQ(pair->Dollhouse->gameObject().parent()->name(), std::string(row.twin) + "_dparent");
         EXPECT_TRUE(pair->Dollhouse->gameObject().IsChildOf(*Dollhouse()));
     }
-    ASSERT_EQ(playspace().Positions.size(), 2u);
+    ASSERT_EQ(playspace().Positions.size(), 3u);
+    EXPECT_EQ(playspace().GetPositionByInt(ids::kTrainingPositionNumber)->name(), ids::kTrainingPositionNode);
     EXPECT_EQ(playspace().GetPositionByInt(2)->name(), "PanelSpot$position#2");
     ASSERT_TRUE(playspace().ObjectReference[ids::kValveRef]);
     ASSERT_TRUE(playspace().UiReference[ids::kWelcomePanelRef]);
@@ -188,7 +197,7 @@ TEST_F(StageAppTest, TheMouseOrbitsAndZoomsTheDollhouseAndLooksAndWalksInFreeLoo
     const Vector3 centre = Dollhouse()->transform().position();
     const float radius = glm::distance(orbit.position(), centre);
     const float yaw = Yaw(orbit);
-    DragTo({200, 620}, {420, 620});
+    DragTo({200, 420}, {420, 420});  // below the scenario buttons
     Release();
     EXPECT_GT(std::abs(Yaw(orbit) - yaw), 5.0f) << "the drag turned the orbit";
     EXPECT_NEAR(glm::distance(orbit.position(), centre), radius, 0.01f) << "round the dollhouse";

@@ -114,6 +114,8 @@ const char* ContentTypeOf(const std::filesystem::path& path) {
         return "image/jpeg";
     if (ext == ".mp4")
         return "video/mp4";
+    if (ext == ".wav")
+        return "audio/wav";
     if (ext == ".json")
         return kJson;
     if (ext == ".txt")

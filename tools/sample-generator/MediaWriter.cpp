@@ -2,9 +2,10 @@
 
 #include "tools/content-service/ContentLayout.h"
 #include "tools/sample-generator/Artwork.h"
-#include "tools/sample-generator/SampleMovie.h"
 #include "tools/sample-generator/SampleIds.h"
+#include "tools/sample-generator/SampleMovie.h"
 #include "tools/sample-generator/SpaceArchiveBuilder.h"
+#include "tools/sample-generator/WavWriter.h"
 
 #include <stdexcept>
 #include <utility>
@@ -119,6 +120,8 @@ void MediaWriter::WritePictures() const {
     }
     Storage(paths::kOrganisationLogo, Portrait(5, 128).EncodePng());
     Storage(paths::kScenarioThumbnail, Picture(7, 256, 144).EncodePng());
+    Storage(paths::kEvacuationThumbnail, Jpeg(Picture(17, 256, 144)));
+    Storage(paths::kPowerCutThumbnail, Picture(18, 256, 144).EncodePng());
     Storage(paths::kArmchairButton, Picture(8, 128, 128).EncodePng());
     Storage(paths::kDeskLampButton, Picture(9, 128, 128).EncodePng());
     Storage(ProjectFolder(ids::kHarbourOffice) + paths::kContactFolder + "ada.jpg", Jpeg(Portrait(1, 256)));
@@ -130,6 +133,9 @@ void MediaWriter::WritePictures() const {
     const std::string training = paths::kTrainingFolder;
     Images(training + "visitor.jpg", Jpeg(Portrait(4, 400)));
     Images(training + "onboarding.jpg", Jpeg(Picture(11, 400, 225)));
+    Images("/training/502/badges.jpg", Jpeg(Picture(19, 400, 225)));
+    // The visitor's words: three seconds of the rising tone sequence.
+    Storage(paths::kVisitorSound, EncodeWav(movie::ToneTrack(3.0), movie::kSoundRate));
     Images(training + "slide-1.jpg", Jpeg(Slide(1, 1280, 720)));
     Images(training + "slide-2.jpg", Jpeg(Slide(2, 1280, 720)));
     Images(training + "exit-sign.jpg", Jpeg(Picture(12, 600, 400)));

@@ -1,7 +1,9 @@
 #include "tools/sample-generator/ReplyWriter.h"
 
 #include "tools/content-service/ContentLayout.h"
+#include "tools/sample-generator/ReplyEnvelope.h"
 #include "tools/sample-generator/SampleIds.h"
+#include "tools/sample-generator/TrainingReplies.h"
 
 #include <string>
 #include <vector>
@@ -10,12 +12,14 @@ namespace velmora::sample {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using reply::Envelope;
+using reply::Json;
+using reply::kCreated;
+using reply::TrainingEnvelope;
 using std::to_string;
 
-constexpr const char* kCreated = "2024-03-01T08:00:00Z";
 constexpr const char* kUpdated = "2024-05-14T09:30:00Z";
-constexpr const char* kTrainingUpdated = "2024-05-20T12:00:00Z";
+constexpr const char* kTrainingUpdated = ids::kTrainingUpdatedOn;
 constexpr const char* kStorage = content::kStorageMarker;
 constexpr const char* kImages = content::kImagesMarker;
 
@@ -85,26 +89,6 @@ const ProjectInfo& FindProject(int id) {
     return Projects().front();
 }
 
-Json Envelope(int code, Json data, const std::string& message) {
-    Json reply;
-    reply["code"] = code;
-    reply["data"] = std::move(data);
-    reply["message"] = message;
-    return reply;
-}
-
-// Replies of the training and private-session families start with capitalised keys.
-Json TrainingEnvelope(Json data, const std::string& message, const char* updatedOn) {
-    Json reply;
-    reply["Code"] = 200;
-    reply["Data"] = std::move(data);
-    reply["Message"] = message;
-    if (updatedOn != nullptr) {
-        reply["UpdatedOn"] = updatedOn;
-    }
-    return reply;
-}
-
 std::string ProjectFolder(int projectId) {
     return "/projects/" + to_string(projectId);
 }
@@ -165,6 +149,26 @@ Json Panorama(const std::string& name, Json position, double cellX, double cellY
     return json;
 }
 
+Json Scenario(const char* title, const char* object, const char* position, const char* lookAt,
+              const char* thumbnail) {
+    return Json{{"Title", title},
+                {"ScenarioObject", object},
+                {"PositionObject", position},
+                {"LookAtTargetObject", lookAt},
+                {"Thumbnail", thumbnail}};
+}
+
+// The office's scenarios: "Fire drill" plays a timeline, "Evacuation" has none and no look-at
+// target, "Power cut" names a start position that no model holds.
+Json Scenarios() {
+    return Json::array({Scenario(ids::kFireDrillTitle, ids::kFireDrillObject, ids::kFireDrillPosition,
+                                 "ScenarioLook_FireDrill", paths::kScenarioThumbnail),
+                        Scenario(ids::kEvacuationTitle, ids::kEvacuationObject, ids::kEvacuationPosition, "",
+                                 paths::kEvacuationThumbnail),
+                        Scenario(ids::kPowerCutTitle, ids::kPowerCutObject, ids::kPowerCutPosition, "",
+                                 paths::kPowerCutThumbnail)});
+}
+
 struct SpaceSettings {
     bool dollhouseDisabled = false;
     double dollhouseSize = 0.0;
@@ -198,11 +202,7 @@ Json SpaceMetaData(const SpaceSettings& settings) {
     Json realscaleAnnotations = Json::array();
     Json experiences = Json::array();
     if (settings.office) {
-        scenarios.push_back(Json{{"Title", "Fire drill"},
-                                 {"ScenarioObject", "Scenerio_FireDrill"},
-                                 {"PositionObject", "ScenarioStart_FireDrill"},
-                                 {"LookAtTargetObject", "ScenarioLook_FireDrill"},
-                                 {"Thumbnail", paths::kScenarioThumbnail}});
+        scenarios = Scenarios();
         panoramas.push_back(Panorama("Lobby", Vector3(-4, 1.6, -3), 0, 0));
         panoramas.push_back(Panorama("Corridor", Vector3(-4, 1.6, -1.5), 0, 1));
         panoramas.push_back(Panorama("Office", Vector3(-2.5, 1.6, -1.5), -1, 1));
@@ -228,6 +228,13 @@ Json SpaceMetaData(const SpaceSettings& settings) {
                                    {"PostAnim", ""},
                                    {"TrainingUDID", ids::kTrainingGuid},
                                    {"TrainableId", ids::kTrainingProduct}});
+        experiences.push_back(Json{{"Name", "Visitor badges"},
+                                   {"ImageUrl", "/training/502/badges.jpg"},
+                                   {"Color", "#3C8D5A"},
+                                   {"PreAnim", ""},
+                                   {"PostAnim", ""},
+                                   {"TrainingUDID", ids::kOneEntryGuid},
+                                   {"TrainableId", ids::kOneEntryProduct}});
     } else {
         dollhouseAnnotations.push_back(Annotation("Whiteboard", "Whiteboard_Target", "Whiteboard",
                                                   "Markers are in the drawer below.", "", ""));
@@ -511,8 +518,8 @@ std::vector<ContactInfo> ContactsOf(int sectionId) {
                  "desk@velmora.test", ""},
                 // Stored as typed: a blank in the address, a formatted number with its own "+".
                 {164, "Cleo Marsh", "IT support", "Harbour Office, level 2",
-                 "https://support.velmora.test:8443/desk?lang=en", "+49 30 1234-5699", "cleo.marsh @velmora.test",
-                 "cleo.jpg"}};
+                 "https://support.velmora.test:8443/desk?lang=en", "+49 30 1234-5699",
+                 "cleo.marsh @velmora.test", "cleo.jpg"}};
     }
     if (sectionId == ids::kClinicContacts) {
         return {{221, "Clinic reception", "Appointments and visits", "Riverside Clinic, ground floor",
@@ -593,174 +600,7 @@ Json SectionObjectData(int id, const std::string& name, const std::string& archi
     return json;
 }
 
-// ---- Training --------------------------------------------------------------------------------
-
-Json MenuEntry(int sectionType, const char* sectionName, int trainingSectionId, const char* title,
-               const char* family, int familyId) {
-    Json json;
-    json["SectionID"] = sectionType;
-    json["SectionName"] = sectionName;
-    json["TrainingSectionID"] = trainingSectionId;
-    json["TrainingSectionName"] = title;
-    json["TrainingFamilyName"] = family;
-    json["TrainingFamilyID"] = familyId;
-    return json;
-}
-
-Json TrainingMenu() {
-    Json data;
-    data["ProductID"] = ids::kTrainingProduct;
-    data["ProductName"] = "Harbour Office onboarding";
-    data["UpdatedOn"] = kTrainingUpdated;
-    data["TrainingMenu"] = Json::array({
-        MenuEntry(8, "CONVERSATION", ids::kRolePlaySection, "Greeting a visitor", "Role play", 4),
-        MenuEntry(6, "GENERIC_SLIDESHOW", ids::kSlidesSection, "Building overview", "About", 1),
-        MenuEntry(9, "MIXED_MEDIA", ids::kMixedMediaSection, "Emergency exits", "About", 1),
-    });
-    return TrainingEnvelope(data, "Training menu", nullptr);
-}
-
-Json Role(int mediaFileId, int roleId, const char* name) {
-    return Json{{"MediaFileID", mediaFileId}, {"RoleID", roleId}, {"RoleName", name}};
-}
-
-struct MediumInfo {
-    int mediaFileId;
-    int templateId;
-    const char* templateName;
-    std::string textContent;
-    std::string path = "undefined";
-    int contentType = 2;
-};
-
-Json Medium(int nodeId, const MediumInfo& medium, Json annotations) {
-    Json json;
-    json["SectionObjectID"] = nodeId;
-    json["MediaFileID"] = medium.mediaFileId;
-    json["MediaFileName"] = medium.templateName;
-    json["MediaFileDesc"] = "";
-    json["ContentTypeID"] = medium.contentType;
-    json["MediaFilePath"] = medium.path;
-    json["MediaFileSize"] = "";
-    json["DollHouseModelScale"] = 1;
-    json["SourceID"] = 0;
-    json["SourceType"] = "";
-    json["MediaFilePropertyBag"] = "";
-    json["CreatedOn"] = kCreated;
-    json["UpdatedOn"] = kTrainingUpdated;
-    json["DisplayTemplateID"] = medium.templateId;
-    json["DisplayTemplateName"] = medium.templateName;
-    json["DisplayTemplateCategory"] = 9;
-    json["DisplayTemplateAssetBundleID"] = 0;
-    json["DTAssetBundle"] = "";
-    json["MediaFileAssetBundleID"] = "";
-    json["MFAssetBundle"] = "";
-    json["TextContent"] = medium.textContent;
-    json["TextDataID"] = medium.mediaFileId;
-    // Role 7 sees every medium; trainer and trainee entries show the role filter at work.
-    json["roles"] = Json::array({Role(medium.mediaFileId, 7, "All"), Role(medium.mediaFileId, 2, "Trainer"),
-                                 Role(medium.mediaFileId, 3, "Trainee")});
-    json["Annotations"] = std::move(annotations);
-    return json;
-}
-
-Json Answer(int id, int mediaFileId, int linkId, const std::string& text) {
-    Json json;
-    json["AnnotationID"] = id;
-    json["AnnotationName"] = "Answer" + to_string(id);
-    json["MediaFileID"] = mediaFileId;
-    json["AnnotationFlagTypeID"] = 0;
-    json["TriggerType"] = "Click";
-    json["BehaviorType"] = "LinkSO";
-    json["SectionObjectLinkID"] = linkId;
-    json["X_Coordinate"] = 0;
-    json["Y_Coordinate"] = 0;
-    json["Z_Coordinate"] = 0;
-    json["Size"] = "";
-    json["DisplayTemplateID"] = 18;
-    json["CreatedOn"] = kCreated;
-    json["UpdatedOn"] = kTrainingUpdated;
-    json["AnnotationLabel"] = text;
-    json["TextContent"] = text;
-    return json;
-}
-
-Json Node(int id, const std::string& name, int next, Json media) {
-    Json json;
-    json["SectionObjectID"] = id;
-    json["SectionObjectName"] = name;
-    json["SectionObjectSourceID"] = id;
-    json["SectionObjectSourceType"] = "Node";
-    json["SectionObjectStatus"] = 1;
-    json["Thumbnail"] = "";
-    json["DisplayOrder"] = next;
-    json["MarkerID"] = "";
-    json["PlayStartTime"] = 0;
-    json["Location"] = "";
-    json["NodeWorldLocation"] =
-        Json{{"GameObject", ids::kWelcomePanelRef}, {"OrientationBehavior", "FaceUser"}}.dump();
-    json["mediaFiles"] = std::move(media);
-    return json;
-}
-
-std::string DialogueText(const char* header, const char* title, const char* text, const char* button) {
-    return Json{{"HeaderText", header}, {"Title", title}, {"Text_Panel", text}, {"ButtonText", button}}
-        .dump();
-}
-
-Json RolePlayReply() {
-    const int start = 6101;
-    const int greet = 6102;
-    const int choice = 6103;
-    const int good = 6104;
-    const int retry = 6105;
-    const int task = 6106;
-    MediumInfo intro{61021, 16, "ROLE_PLAY_INTRODUCTION",
-                     DialogueText("Greeting a visitor", "A visitor arrives",
-                                  "A visitor walks up to the reception desk.", "Continue")};
-    MediumInfo picture{
-        61022, 19, "ROLE_PLAY_DISPLAY_IMAGE", "", std::string(paths::kTrainingFolder) + "visitor.jpg", 1};
-    MediumInfo question{
-        61031, 18, "ROLE_PLAY_CHOICE",
-        Json{{"HeaderText", "Your answer"},
-             {"QuestionText", "How do you greet the visitor?"},
-             {"Choices", Json::array({Json{{"AnnotationName", "Answer1"}, {"Choicetext", "Welcome"}},
-                                      Json{{"AnnotationName", "Answer2"}, {"Choicetext", "Wait"}}})}}
-            .dump()};
-    MediumInfo praise{
-        61041, 17, "ROLE_PLAY_DIALOG_PANEL",
-        DialogueText("Well done", "Good greeting", "A warm welcome sets the tone.", "Continue")};
-    MediumInfo hint{61051, 21, "ROLE_PLAY_HINT",
-                    DialogueText("Hint", "Try again", "Visitors should not be kept waiting.", "Back")};
-    MediumInfo valve{61061, 25, "NODE_TASK",
-                     Json{{"TargetObject", ids::kValveRef},
-                          {"FocusPoint", ""},
-                          {"Title", "Show the main valve"},
-                          {"TextPanel", "Tap the main water valve."},
-                          {"TaskCheckBox", true},
-                          {"DirectionFinder", true},
-                          {"ProgressionType", 1}}
-                         .dump()};
-
-    Json nodes = Json::array();
-    nodes.push_back(Node(start, "START_NODE", greet, Json::array()));
-    nodes.push_back(
-        Node(greet, "Visitor arrives", choice,
-             Json::array({Medium(greet, intro, Json::array()), Medium(greet, picture, Json::array())})));
-    nodes.push_back(
-        Node(choice, "Greeting", 0,
-             Json::array(
-                 {Medium(choice, question,
-                         Json::array({Answer(1, question.mediaFileId, good, "Welcome them warmly"),
-                                      Answer(2, question.mediaFileId, retry, "Finish your call first")}))})));
-    nodes.push_back(Node(good, "Good answer", task, Json::array({Medium(good, praise, Json::array())})));
-    nodes.push_back(Node(retry, "Try again", choice, Json::array({Medium(retry, hint, Json::array())})));
-    nodes.push_back(Node(task, "Main valve", 0, Json::array({Medium(task, valve, Json::array())})));
-
-    Json reply = Envelope(200, nodes, "Role play section objects");
-    reply["UpdatedOn"] = kTrainingUpdated;
-    return reply;
-}
+// ---- Slides and feedback ------------------------------------------------------------------------
 
 Json SlideAnnotation(int id, const char* behaviour, int templateId, double x, double y, int link,
                      const std::string& mediaPath, const std::string& text) {
@@ -911,9 +751,14 @@ void ReplyWriter::WriteCatalog() const {
                      Json{{"SectionObjectID", ids::kTerraceHotspot}, {"ProjectId", 1}}});
     catalog["trainingProducts"] = Json::array({Json{{"ProductID", ids::kTrainingProduct},
                                                     {"ProductUniqueID", ids::kTrainingGuid},
+                                                    {"ProjectId", ids::kHarbourOffice}},
+                                               Json{{"ProductID", ids::kOneEntryProduct},
+                                                    {"ProductUniqueID", ids::kOneEntryGuid},
                                                     {"ProjectId", ids::kHarbourOffice}}});
+    std::vector<int> sectionIds = TrainingReplies::RolePlaySections();
+    sectionIds.insert(sectionIds.end(), {ids::kSlidesSection, ids::kMixedMediaSection});
     Json sections = Json::array();
-    for (int id : {ids::kRolePlaySection, ids::kSlidesSection, ids::kMixedMediaSection}) {
+    for (int id : sectionIds) {
         sections.push_back(Json{{"TrainingSectionID", id}, {"ProjectId", ids::kHarbourOffice}});
     }
     catalog["trainingSections"] = sections;
@@ -1028,8 +873,12 @@ void ReplyWriter::WriteSectionObjects() const {
 }
 
 void ReplyWriter::WriteTraining() const {
-    Reply(content::replies::kTrainingMenu, to_string(ids::kTrainingProduct) + ".json", TrainingMenu());
-    Reply(content::replies::kRolePlay, to_string(ids::kRolePlaySection) + ".json", RolePlayReply());
+    for (const int product : TrainingReplies::Products()) {
+        Reply(content::replies::kTrainingMenu, to_string(product) + ".json", TrainingReplies::Menu(product));
+    }
+    for (const int section : TrainingReplies::RolePlaySections()) {
+        Reply(content::replies::kRolePlay, to_string(section) + ".json", TrainingReplies::RolePlay(section));
+    }
     Reply(content::replies::kMixedMedia, to_string(ids::kSlidesSection) + ".json",
           SlidesReply(ids::kSlidesSection));
     Reply(content::replies::kMixedMedia, to_string(ids::kMixedMediaSection) + ".json",

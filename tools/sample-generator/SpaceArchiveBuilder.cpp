@@ -131,6 +131,7 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
         Empty("UImount", target, {0, 0.5, 0});
         Box("AnnotationModel", target, {0, 0, 0}, {0.3, 0.3, 0.3}, wood_);
         Box("NoticeBoard", root, {-2, 1.4, -3.9}, {0.8, 0.6, 0.05}, marker_);
+        Scenarios(root, true);
         return;
     }
 
@@ -148,24 +149,14 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
     Box("CeilingGrid$mrhidden", root, {0, kStorey - 0.05, 0}, {kOfficeWidth, 0.02, kOfficeDepth}, ghost_);
     Empty("PanelSpot$position#1", root, {-2, 1.5, -1});
     Empty("PanelSpot$position#2", root, {2, kStorey + 1.5, -1});
-    Box(std::string("MainValve$") + ids::kValveRef, root, {5, 1.0, 3}, {0.3, 0.3, 0.3}, marker_);
     Empty(std::string("WelcomePanel$") + ids::kWelcomePanelRef, root, {-1, 1.6, -2});
     Empty("AutoStart$AutoStartTraining#" + std::to_string(ids::kRolePlaySection), root);
-    // Training station: "#" station id "@" training product, with its anchors.
-    const int console = Box(
-        "Console$trainable#" + std::to_string(ids::kStationId) + "@" + std::to_string(ids::kTrainingProduct),
-        root, {4, 0.5, 0}, {1.0, 1.0, 0.6}, marker_);
-    Empty("&slidedeck", console, {0, 1.2, 0});
-    Empty("&handhelddemo", console, {0.5, 0.8, 0});
-    Empty("&modeldemo", console, {-0.5, 0.8, 0});
-    Empty("&trainingmenu", console, {0, 1.0, 0.5});
-    const int trainingId = Empty("&trainingId", console);
-    Empty(ids::kTrainingGuid, trainingId);
-    // Scenario: hidden object, start position and look-at target.
-    const int scenario = Empty("Scenerio_FireDrill", root);
-    Box("Scenerio_FireDrill_Smoke", scenario, {3, 1.5, -1}, {1.5, 1.0, 1.5}, ghost_);
-    Empty("ScenarioStart_FireDrill", root, {-4, 0, 0});
-    Empty("ScenarioLook_FireDrill", root, {3, 1.5, -1});
+    TrainingStation(root);
+    TrainingTargets(root);
+    HatchParts(root);
+    GaugeParts(root);
+    ToolboxParts(root);
+    Scenarios(root, false);
 }
 
 // Real-scale annotation without texts or target: the door at the end of the partition, whose

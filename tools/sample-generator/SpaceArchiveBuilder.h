@@ -28,6 +28,13 @@ private:
     void OfficeLevel(int parent, int level, bool dollhouse);
     void MeetingRoomDoor(int parent);
     void PodModel(bool dollhouse);
+    // Training parts of the office's real-scale model (SpaceArchiveBuilderTraining.cpp).
+    void TrainingStation(int root);
+    void TrainingTargets(int root);
+    void HatchParts(int root);
+    void GaugeParts(int root);
+    void ToolboxParts(int root);
+    void Scenarios(int root, bool dollhouse);
     void Walls(int parent, double width, double depth, double height);
     int Box(const std::string& name, int parent, Vec3 position, Vec3 size, int material);
     int Empty(const std::string& name, int parent, Vec3 position = {});

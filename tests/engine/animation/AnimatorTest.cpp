@@ -244,6 +244,37 @@ TEST_F(AnimatorTest, BoolAndFloatConditionsMustAllHold) {
     EXPECT_EQ(animator.currentStateName(), "Idle");
 }
 
+TEST_F(AnimatorTest, DampedFloatEasesTowardsItsValueOverFrames) {
+    animator.AddState("Idle", nullptr);
+    animator.AddState("Walk", nullptr);
+    animator.AddParameter("Speed", AnimatorParameterType::Float, 0.0f);
+    animator.AddParameter("Heading", AnimatorParameterType::Float, 0.0f);
+    animator.AddTransition({"Idle", "Walk", {{"Speed", AnimatorCondition::Mode::Greater, 0.5f}}});
+    Frames(1);
+    // A spring of a 0.5 s damp time covers 1 - 2/e of the way in 0.25 s, 1 - 3/e^2 in 0.5 s.
+    const float afterQuarter = 1.0f - 2.0f * 0.367879f;
+    animator.SetFloat("Speed", 1.0f, 0.5f, 0.25f);
+    EXPECT_NEAR(animator.GetFloat("Speed"), afterQuarter, 1e-3f);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Heading"), 0.0f);  // each float eases on its own
+    Frames(1);
+    EXPECT_EQ(animator.currentStateName(), "Idle");
+    animator.SetFloat("Speed", 1.0f, 0.5f, 0.25f);
+    EXPECT_NEAR(animator.GetFloat("Speed"), 1.0f - 3.0f * 0.135335f, 1e-3f);
+    Frames(1);
+    EXPECT_EQ(animator.currentStateName(), "Walk");
+
+    // A plain set ends the easing: the next damped set starts from rest.
+    animator.SetFloat("Speed", 0.0f);
+    animator.SetFloat("Speed", 1.0f, 0.5f, 0.25f);
+    EXPECT_NEAR(animator.GetFloat("Speed"), afterQuarter, 1e-3f);
+    // So does re-enabling the animator, which puts the floats back to their defaults.
+    animator.SetEnabled(false);
+    animator.SetEnabled(true);
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.0f);
+    animator.SetFloat("Speed", 1.0f, 0.5f, 0.25f);
+    EXPECT_NEAR(animator.GetFloat("Speed"), afterQuarter, 1e-3f);
+}
+
 TEST_F(AnimatorTest, ExitTimeTransitionWaitsForThePlayedFraction) {
     AddDoorStates();
     animator.AddTransition({"Open", "Closed", {}, true, 1.0f});
@@ -319,9 +350,10 @@ TEST_F(AnimatorTest, UnknownStatesAndParametersWarnAndChangeNothing) {
     EXPECT_FALSE(animator.Play("Missing"));
     animator.SetBool("Open", true);  // a trigger, not a bool
     animator.SetFloat("Nope", 1.0f);
+    animator.SetFloat("Open", 1.0f, 0.5f, 0.25f);  // a trigger, not a float
     Frames(1);
     EXPECT_EQ(animator.currentStateName(), "Closed");
-    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings.size(), 4u);
 }
 
 TEST_F(AnimatorTest, ExitCallbackMayDeactivateTheAnimatorsObject) {

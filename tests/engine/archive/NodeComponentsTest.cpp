@@ -1,7 +1,9 @@
-// Components that node extras attach to template copies: an animator of the archive's clips.
+// Components that node extras attach to template copies: an animator or timeline of the archive's
+// clips, a sprite of one of its images, a sphere collider.
 #include "engine/archive/NodeComponents.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <numbers>
@@ -10,11 +12,16 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/archive/ArchiveTemplate.h"
 #include "engine/archive/ContentArchive.h"
 #include "engine/archive/NodeExtras.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/archive/ArchiveTestSupport.h"
+#include "tests/engine/archive/ImageCodecs.h"
 
 namespace engine {
 namespace {
@@ -86,6 +93,65 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{R"({"animator": null})", std::nullopt, true},
                       // Too deep to parse safely: not read at all.
                       ReadCase{kDeep.c_str(), std::nullopt, false}));
+
+struct EntryCase {
+    const char* extras;
+    std::optional<NodeComponents::Timeline> timeline;
+    std::optional<NodeComponents::Sprite> sprite;
+    std::optional<NodeComponents::Sphere> sphere;
+    bool logged;
+};
+
+class NodeComponentEntriesTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(NodeComponentEntriesTest, ReadsTimelineSpriteAndSphereEntries) {
+    const EntryCase& row = GetParam();
+    Warnings warnings;
+    const NodeComponents components = NodeComponents::Read(row.extras, "test.glb: node \"Part\"");
+    EXPECT_EQ(components.timeline, row.timeline);
+    EXPECT_EQ(components.sprite, row.sprite);
+    EXPECT_EQ(components.sphereCollider, row.sphere);
+    EXPECT_EQ(warnings.Mention("test.glb: node \"Part\""), row.logged)
+        << ::testing::PrintToString(warnings.lines);
+}
+
+using Timeline = NodeComponents::Timeline;
+using SpriteEntry = NodeComponents::Sprite;
+using Sphere = NodeComponents::Sphere;
+
+INSTANTIATE_TEST_SUITE_P(
+    Extras, NodeComponentEntriesTest,
+    ::testing::Values(
+        EntryCase{R"({"timeline": {"clip": "Smoke", "wrap": "loop"}})",
+                  Timeline{"Smoke", TimelineWrapMode::Loop}, std::nullopt, std::nullopt, false},
+        EntryCase{R"({"timeline": {"clip": "Smoke", "wrap": "hold"}})",
+                  Timeline{"Smoke", TimelineWrapMode::Hold}, std::nullopt, std::nullopt, false},
+        EntryCase{R"({"timeline": {"clip": "Smoke"}})", Timeline{"Smoke", TimelineWrapMode::None},
+                  std::nullopt, std::nullopt, false},
+        // All three on one node; the sphere's centre turns into engine axes (X mirrored).
+        EntryCase{
+            R"({"timeline": {"clip": "A", "wrap": "none"}, "sprite": {"image": "Dot", "size": [0.5, 0.25]},
+                      "sphereCollider": {"radius": 0.2, "center": [1, 2, 3]}})",
+            Timeline{"A", TimelineWrapMode::None}, SpriteEntry{"Dot", {0.5f, 0.25f}},
+            Sphere{0.2f, {-1.0f, 2.0f, 3.0f}}, false},
+        EntryCase{R"({"sphereCollider": {"radius": 1}})", std::nullopt, std::nullopt, Sphere{1.0f, {0, 0, 0}},
+                  false},
+        // Entries not of their form: logged, left out; a good neighbour still reads.
+        EntryCase{R"({"timeline": {"clip": "A", "wrap": "forever"}, "sphereCollider": {"radius": 1}})",
+                  std::nullopt, std::nullopt, Sphere{1.0f, {0, 0, 0}}, true},
+        EntryCase{R"({"timeline": {"wrap": "hold"}})", std::nullopt, std::nullopt, std::nullopt, true},
+        EntryCase{R"({"timeline": "Smoke"})", std::nullopt, std::nullopt, std::nullopt, true},
+        EntryCase{R"({"sprite": {"image": "Dot"}})", std::nullopt, std::nullopt, std::nullopt, true},
+        EntryCase{R"({"sprite": {"image": "Dot", "size": [0, 1]}})", std::nullopt, std::nullopt, std::nullopt,
+                  true},
+        EntryCase{R"({"sprite": {"image": 3, "size": [1, 1]}})", std::nullopt, std::nullopt, std::nullopt,
+                  true},
+        EntryCase{R"({"sphereCollider": {"radius": -1}})", std::nullopt, std::nullopt, std::nullopt, true},
+        EntryCase{R"({"sphereCollider": {"radius": "big"}})", std::nullopt, std::nullopt, std::nullopt, true},
+        EntryCase{R"({"sphereCollider": {"radius": 1, "center": [1, 2]}})", std::nullopt, std::nullopt,
+                  std::nullopt, true},
+        EntryCase{R"({"sphereCollider": {"radius": 1e39}})", std::nullopt, std::nullopt, std::nullopt,
+                  true}));
 
 tinygltf::Value AnimatorExtras(const Names& clips) {
     tinygltf::Value::Array names;
@@ -216,6 +282,119 @@ TEST_F(NodeAnimatorTest, EachCopyAnimatesItsOwnNodes) {
     engine.Step();
     ExpectFacing(*first.Find("Hinge"), 0.0f);
     ExpectFacing(*second.Find("Hinge"), 90.0f);
+}
+
+tinygltf::Value ToValue(const nlohmann::json& json) {
+    if (json.is_object()) {
+        tinygltf::Value::Object object;
+        for (const auto& [key, value] : json.items())
+            object.emplace(key, ToValue(value));
+        return tinygltf::Value(std::move(object));
+    }
+    if (json.is_array()) {
+        tinygltf::Value::Array array;
+        for (const nlohmann::json& value : json)
+            array.push_back(ToValue(value));
+        return tinygltf::Value(std::move(array));
+    }
+    if (json.is_string())
+        return tinygltf::Value(json.get<std::string>());
+    if (json.is_number_integer())
+        return tinygltf::Value(json.get<int>());
+    return tinygltf::Value(json.get<double>());
+}
+
+tinygltf::Value Extras(const std::string& json) {
+    return ToValue(nlohmann::json::parse(json));
+}
+
+// A drill beside the room: smoke whose timeline lifts the cloud below it, a sign showing a 4 x 2
+// picture, a knob to press, and a part whose extras name a clip and an image the archive lacks.
+class NodePartsTest : public NodeAnimatorTest {
+protected:
+    NodePartsTest() {
+        const int drill = glb.Node("Drill", -1);
+        const int smoke = glb.Node("Smoke", drill, [](tinygltf::Node& node) {
+            node.extras = Extras(R"({"timeline": {"clip": "Puff", "wrap": "hold"}})");
+        });
+        const int cloud =
+            glb.Node("Cloud", smoke, [&](tinygltf::Node& node) { node.mesh = glb.Triangle(-1); });
+        glb.Node("Sign", drill, [](tinygltf::Node& node) {
+            node.extras = Extras(R"({"sprite": {"image": "Arrow", "size": [1.0, 1.0]}})");
+        });
+        glb.Node("Knob", drill, [](tinygltf::Node& node) {
+            node.translation = {0.0, 0.0, 5.0};
+            node.extras = Extras(R"({"sphereCollider": {"radius": 0.5, "center": [2, 0, 0]}})");
+        });
+        glb.Node("Stray", drill, [](tinygltf::Node& node) {
+            node.extras =
+                Extras(R"({"timeline": {"clip": "DoorOpen"}, "sprite": {"image": "Nope", "size": [1, 1]}})");
+        });
+        glb.Image("Arrow", archive_test::EncodePng(archive_test::TwoBandPicture(4, 2)), "image/png");
+        AddAnimation("Puff", cloud, "translation", {0.0f, 1.0f}, {0, 0, 0, 0, 2, 0});
+    }
+};
+
+TEST_F(NodePartsTest, TimelineSpriteAndSphereComeWithEachCopy) {
+    Warnings warnings;
+    const auto archive = Archive();
+    SceneObject& drill = archive->LoadAsset("Drill")->Instantiate(engine.scene());
+    SceneObject& smoke = *drill.Find("Smoke");
+    SceneObject& cloud = *drill.Find("Smoke/Cloud");
+
+    // The timeline plays from the start whenever its node is shown, and holds at its end.
+    auto* player = smoke.GetComponent<TimelinePlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->playOnAwake);
+    EXPECT_EQ(player->wrapMode, TimelineWrapMode::Hold);
+    int ends = 0;
+    Delegate<void(TimelinePlayer&)> countEnd = [&](TimelinePlayer&) { ++ends; };
+    player->OnEnd.Add(countEnd);
+    for (int i = 0; i < 30; ++i)
+        engine.Step();
+    EXPECT_NEAR(cloud.transform().localPosition().y, 1.0f, 0.05f);
+    for (int i = 0; i < 60; ++i)
+        engine.Step();
+    EXPECT_NEAR(cloud.transform().localPosition().y, 2.0f, 1e-4f);
+    EXPECT_EQ(ends, 1);
+    smoke.SetActive(false);
+    smoke.SetActive(true);
+    engine.Step();
+    EXPECT_LT(cloud.transform().localPosition().y, 0.1f);
+    player->OnEnd.Remove(countEnd);
+
+    // The 4 x 2 picture fits its 1 x 1 box: 1 wide, 0.5 high, centred on the node.
+    auto* sign = drill.Find("Sign")->GetComponent<SpriteRenderer>();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_NE(sign->sprite(), nullptr);
+    EXPECT_EQ(sign->sprite()->texture->width, 4);
+    const Bounds bounds = sign->localBounds();
+    EXPECT_NEAR(bounds.size().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(bounds.size().y, 0.5f, 1e-4f);
+    EXPECT_NEAR(bounds.center.x, 0.0f, 1e-4f);
+
+    // The sphere stands where glTF's +2 on X lands in the engine: x = -2, 5 ahead.
+    auto* knob = drill.Find("Knob")->GetComponent<SphereCollider>();
+    ASSERT_NE(knob, nullptr);
+    EXPECT_NEAR(knob->radius, 0.5f, 1e-6f);
+    const auto hit = Physics::Raycast({-2, 0, 0}, kForward);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider.Get(), knob);
+    EXPECT_NEAR(hit->distance, 4.5f, 2e-3f);
+    EXPECT_FALSE(Physics::Raycast({2, 0, 0}, kForward));
+
+    // A clip of another model and an image the archive lacks: logged, nothing attached.
+    SceneObject& stray = *drill.Find("Stray");
+    EXPECT_EQ(stray.GetComponent<TimelinePlayer>(), nullptr);
+    EXPECT_EQ(stray.GetComponent<SpriteRenderer>(), nullptr);
+    EXPECT_TRUE(warnings.Mention("room.glb: node \"Stray\": timeline clip \"DoorOpen\""));
+    EXPECT_TRUE(warnings.Mention("room.glb: node \"Stray\": sprite image \"Nope\""));
+
+    // A second copy has its own player, bound to its own cloud.
+    SceneObject& second = archive->LoadAsset("Drill")->Instantiate(engine.scene());
+    EXPECT_NE(second.Find("Smoke")->GetComponent<TimelinePlayer>(), player);
+    engine.Step();
+    EXPECT_LT(second.Find("Smoke/Cloud")->transform().localPosition().y, 0.1f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,40 @@ TEST(JsonDocument, ARecordIsNotReadFromADocumentNestedTooDeep) {
     EXPECT_EQ(sample.list, std::vector<std::int32_t>{7});
     EXPECT_TRUE(engine::json::Parse("{\"list\":[" + NestedArrays(126) + "]}", sample));
     EXPECT_EQ(sample.list, std::vector<std::int32_t>{0});
+}
+
+// Optional fields: "absent" must stay distinguishable from an empty or default value.
+struct WithOptionals {
+    std::optional<std::string> text;
+    std::optional<std::int32_t> number = 9;
+    std::optional<Inner> inner;
+    std::vector<std::optional<std::string>> list;
+    ENGINE_JSON_RECORD(WithOptionals, text, number, inner, list)
+};
+
+TEST(JsonRecord, OptionalFieldsAreEmptyWhenMissingOrNullAndKeepTheirValueOtherwise) {
+    const struct {
+        const char* json;
+        const char* written;
+    } cases[] = {
+        {R"({})", R"({"text":null,"number":9,"inner":null,"list":[]})"},
+        {R"({"text":null,"number":null})", R"({"text":null,"number":null,"inner":null,"list":[]})"},
+        {R"({"text":"","number":0})", R"({"text":"","number":0,"inner":null,"list":[]})"},
+        {R"({"text":5,"number":"x"})", R"({"text":null,"number":9,"inner":null,"list":[]})"},
+        {R"({"inner":{"v":1}})", R"({"text":null,"number":9,"inner":{"v":1,"label":"inner"},"list":[]})"},
+        {R"({"inner":[]})", R"({"text":null,"number":9,"inner":null,"list":[]})"},
+        {R"({"list":["a",null,3]})", R"({"text":null,"number":9,"inner":null,"list":["a",null,null]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        WithOptionals record;
+        ASSERT_TRUE(engine::json::Parse(c.json, record));
+        const std::string written = engine::json::ToString(record);
+        EXPECT_EQ(written, c.written);
+        WithOptionals back;
+        ASSERT_TRUE(engine::json::Parse(written, back));
+        EXPECT_EQ(engine::json::ToString(back), written);
+    }
 }
 
 TEST(JsonRecord, TopLevelListsAndValuesParseByTheirOwnKind) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/loop/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -68,6 +70,41 @@ TEST(MathTest, ClampAngleAndPingPong) {
     } pings[] = {{0, 2, 0}, {1, 2, 1}, {2, 2, 2}, {3, 2, 1}, {4, 2, 0}, {5.5f, 2, 1.5f}, {3, 0, 0}};
     for (const auto& c : pings)
         EXPECT_NEAR(engine::PingPong(c.t, c.length), c.expected, 1e-5f) << c.t;
+}
+
+// Eases from `from` to `to` over `seconds` in frames of `frame` seconds.
+float Damped(float from, float to, float smoothTime, float seconds, float frame) {
+    float value = from;
+    float velocity = 0.0f;
+    for (float t = 0.0f; t < seconds - frame * 0.5f; t += frame)
+        value = engine::SmoothDamp(value, to, velocity, smoothTime, frame);
+    return value;
+}
+
+TEST(MathTest, SmoothDampEasesLikeACriticallyDampedSpring) {
+    // A critically damped spring of rate 2 / smoothTime keeps (1 + 2t/T) e^(-2t/T) of its offset.
+    const struct {
+        float seconds, smoothTime, frame, expected;
+    } cases[] = {
+        {0.5f, 0.5f, 1 / 60.0f, 10.0f * (1.0f - 3.0f * 0.135335f)},
+        {0.5f, 0.5f, 1 / 10.0f, 10.0f * (1.0f - 3.0f * 0.135335f)},  // long frames: same place
+        {0.25f, 0.5f, 1 / 60.0f, 10.0f * (1.0f - 2.0f * 0.367879f)},
+        {2.0f, 0.5f, 1 / 60.0f, 10.0f * (1.0f - 9.0f * 0.000335f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s in frames of " + std::to_string(c.frame));
+        EXPECT_NEAR(Damped(0.0f, 10.0f, c.smoothTime, c.seconds, c.frame), c.expected, 0.05f);
+        EXPECT_NEAR(Damped(10.0f, 0.0f, c.smoothTime, c.seconds, c.frame), 10.0f - c.expected, 0.05f);
+    }
+
+    float velocity = 50.0f;  // rushing at the target: stops on it, not past it
+    EXPECT_FLOAT_EQ(engine::SmoothDamp(9.9f, 10.0f, velocity, 0.5f, 0.1f), 10.0f);
+    EXPECT_FLOAT_EQ(velocity, 0.0f);
+    velocity = 3.0f;
+    EXPECT_FLOAT_EQ(engine::SmoothDamp(2.0f, 10.0f, velocity, 0.5f, 0.0f), 2.0f);  // no time passed
+    EXPECT_FLOAT_EQ(velocity, 3.0f);
+    EXPECT_FLOAT_EQ(engine::SmoothDamp(2.0f, 10.0f, velocity, 0.0f, 0.1f), 10.0f);  // no smoothing
+    EXPECT_FLOAT_EQ(velocity, 0.0f);
 }
 
 TEST(TransformMathTest, VectorsDirectionsTranslateAndRotateAround) {

@@ -312,6 +312,31 @@ TEST_F(EventSystemTest, WorldSpaceCanvasTakesPointerRaysThroughItsCamera) {
     EXPECT_TRUE(HitNames({400, 300}).empty());
 }
 
+// Elements of one world canvas are ordered by drawing, whatever their own distances: a button
+// a little behind its panel's backdrop (float noise on a turned panel does the same) still takes
+// the press. Separate canvases are ordered by their distance.
+TEST_F(EventSystemTest, WorldSpaceHitsOrderByCanvasDistanceThenDrawing) {
+    Camera& camera = MainCamera();
+    auto worldPanel = [&](const std::string& name, float z) -> SceneObject& {
+        SceneObject& world = scene().CreateObject(name);
+        auto& canvas = world.AddComponent<Canvas>();
+        canvas.renderMode = RenderMode::WorldSpace;
+        canvas.worldCamera = &camera;
+        world.AddComponent<GraphicRaycaster>();
+        RectTransform::Of(world).SetSizeDelta({200, 100});
+        world.transform().SetPosition({0, 0, z});
+        world.transform().SetLocalScale(Vector3(0.01f));
+        return world;
+    };
+    SceneObject& panel = worldPanel("Panel", 5);
+    Box(panel, "backdrop", {0, 0, 200, 100});
+    Transform& button = Box(panel, "button", {50, 25, 100, 50}).transform();
+    button.SetLocalPosition(button.localPosition() + Vector3(0, 0, 50));
+    Box(worldPanel("Front", 3), "front", {0, 0, 200, 100});
+
+    EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"front", "button", "backdrop"}));
+}
+
 TEST_F(EventSystemTest, PressSelectsAndAPressElsewhereDeselects) {
     Image& image = Box("button", {0, 0, 100, 100}, false);
     image.gameObject().AddComponent<Button>();

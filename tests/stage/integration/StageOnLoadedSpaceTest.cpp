@@ -12,6 +12,7 @@
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "tests/content_loading/integration/LoaderScene.h"
+#include "tools/sample-generator/SampleIds.h"
 #include "viewers/hover/AnnotationController.h"
 #include "viewers/hover/AnnotationManager.h"
 
@@ -118,7 +119,14 @@ TEST_F(StageOnLoadedSpaceTest, TheOfficesMarkersBecomeTheGeneratorsInteractables
         {10103, "Lamp$TableInteractable#3", "Lamp$TableInteractable#3", "Table",
          velmora::ObjectType::OnTable},
     };
-    EXPECT_EQ(registry->FurnitureList.size(), std::size(interactables));  // the station is not converted
+    // The interactables and the training station, which has no dollhouse twin.
+    EXPECT_EQ(registry->FurnitureList.size(), std::size(interactables) + 1);
+    const auto* station = registry->Find(velmora::sample::ids::kStationId);
+    ASSERT_NE(station, nullptr);
+    ASSERT_TRUE(station->Realsize);
+    EXPECT_TRUE(station->Realsize->trainingModel);
+    EXPECT_EQ(station->Realsize->trainableId, velmora::sample::ids::kTrainingProduct);
+    EXPECT_FALSE(station->Dollhouse);
     for (const Interactable& row : interactables) {
         SCOPED_TRACE(row.real);
         const auto* pair = registry->Find(row.id);
@@ -133,7 +141,8 @@ TEST_F(StageOnLoadedSpaceTest, TheOfficesMarkersBecomeTheGeneratorsInteractables
         EXPECT_EQ(pair->Dollhouse->gameObject().parent()->name(), std::string(row.twin) + "_dparent");
         EXPECT_TRUE(pair->Dollhouse->gameObject().IsChildOf(*Dollhouse()));
     }
-    ASSERT_EQ(stage->Positions.size(), 2u);
+    ASSERT_EQ(stage->Positions.size(), 3u);
+    EXPECT_EQ(stage->GetPositionByInt(ids::kTrainingPositionNumber)->name(), ids::kTrainingPositionNode);
     EXPECT_EQ(stage->GetPositionByInt(1)->name(), "PanelSpot$position#1");
     EXPECT_EQ(stage->GetPositionByInt(2)->name(), "PanelSpot$position#2");
     ASSERT_TRUE(stage->ObjectReference[ids::kValveRef]);

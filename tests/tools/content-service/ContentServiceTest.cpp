@@ -1,4 +1,5 @@
 #include "tests/tools/content-service/ContentServiceProcess.h"
+#include "tools/sample-generator/SampleIds.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace {
 
 using velmora::testing::ContentServiceProcess;
 using Json = nlohmann::json;
+namespace ids = velmora::sample::ids;
 
 constexpr const char* kArgs = "?deviceType=ANDROID&engineVersionID=3&buildTypeID=1";
 constexpr const char* kPlatform = "&platFormID=5";
@@ -435,6 +438,58 @@ TEST_F(ContentServiceTest, MalformedIdsAndUnknownAddressesAreRejected) {
     EXPECT_EQ(wrongMethod->status, 405);
     const Json version = Parse(client_->Get("/api/version/checkVersionAvailability/2.5"));
     EXPECT_EQ(version["code"], 198);
+}
+
+// The training programme as the client walks it: each product's menu, by id and by GUID; every
+// section of a menu from its route; every medium of a role-play section at its download address.
+TEST_F(ContentServiceTest, TrainingProgrammeIsServedWhole) {
+    auto get = [&](const std::string& path) {
+        const auto result = client_->Get(path.c_str());
+        EXPECT_TRUE(result && result->status == 200) << path;
+        return result ? Json::parse(result->body, nullptr, false) : Json();
+    };
+    const std::string token = "&token=" + adaToken_;
+    struct Product {
+        int id;
+        const char* guid;
+        std::size_t entries;
+    };
+    for (const Product& product : {Product{ids::kTrainingProduct, ids::kTrainingGuid, ids::kMenuEntryCount},
+                                   Product{ids::kOneEntryProduct, ids::kOneEntryGuid, 1}}) {
+        SCOPED_TRACE(product.id);
+        const Json menu =
+            get("/api/training/getTrainingSectionByProductID/" + std::to_string(product.id) + "?" + token);
+        EXPECT_EQ(get(std::string("/api/training/getTrainingSectionByProductUniqueID/") + product.guid +
+                      "?platformID=2" + token),
+                  menu);
+        ASSERT_EQ(menu["Data"]["TrainingMenu"].size(), product.entries);
+        for (const Json& entry : menu["Data"]["TrainingMenu"]) {
+            const std::string section = std::to_string(entry["TrainingSectionID"].get<int>());
+            const int type = entry["SectionID"];
+            const Json reply =
+                type == 6 || type == 7 || type == 9
+                    ? get("/api/training/getSectionObjectsBySectionID/" + section + "?platformID=2" + token)
+                    : get("/api/training/product/" + section + "/getRolePlaySectionObjects?" + token);
+            EXPECT_TRUE(reply.contains("UpdatedOn")) << section;
+        }
+    }
+    const Json rolePlay = get("/api/training/product/601/getRolePlaySectionObjects?" + token);
+    std::set<std::string> types;
+    for (const Json& node : rolePlay["data"]) {
+        for (const Json& medium : node["mediaFiles"]) {
+            const std::string path = medium["MediaFilePath"];
+            if (path == "undefined")
+                continue;
+            const int content = medium["ContentTypeID"];
+            const std::string address =
+                content == 1 || content == 7 ? "/images" + path + "?w=400" : "/storage" + path;
+            const auto file = client_->Get(address.c_str());
+            ASSERT_TRUE(file);
+            EXPECT_EQ(file->status, 200) << address;
+            types.insert(file->get_header_value("Content-Type"));
+        }
+    }
+    EXPECT_EQ(types, (std::set<std::string>{"audio/wav", "image/jpeg"}));
 }
 
 TEST_F(ContentServiceTest, CompleteAddressesInRepliesPointAtThisServer) {

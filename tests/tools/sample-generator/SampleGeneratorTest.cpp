@@ -1,3 +1,6 @@
+#include "tests/tools/sample-generator/SampleArchive.h"
+#include "tools/sample-generator/SampleIds.h"
+
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <tiny_gltf.h>
@@ -16,108 +19,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::json;
-
-const fs::path kSample = VELMORA_SAMPLE_DIR;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-Json ReadJson(const fs::path& path) {
-    return Json::parse(ReadText(path));
-}
-
-tinygltf::Model LoadArchive(const fs::path& path) {
-    tinygltf::Model model;
-    tinygltf::TinyGLTF loader;
-    std::string error;
-    std::string warning;
-    EXPECT_TRUE(loader.LoadBinaryFromFile(&model, &error, &warning, path.string())) << path << ": " << error;
-    return model;
-}
-
-// A loaded archive seen as the client sees it: root nodes are the named templates.
-class Archive {
-public:
-    explicit Archive(const fs::path& path) : model_(LoadArchive(path)) {}
-
-    std::vector<std::string> RootNames() const {
-        std::vector<std::string> names;
-        if (!model_.scenes.empty()) {
-            for (int node : model_.scenes[0].nodes) {
-                names.push_back(model_.nodes[node].name);
-            }
-        }
-        return names;
-    }
-    int Root(const std::string& name) const {
-        for (int node : model_.scenes.at(0).nodes) {
-            if (model_.nodes[node].name == name) {
-                return node;
-            }
-        }
-        return -1;
-    }
-    const tinygltf::Node& Node(int index) const { return model_.nodes.at(index); }
-    // Every node below (and including) root, parents before children.
-    std::vector<int> Subtree(int root) const {
-        std::vector<int> out{root};
-        for (int child : model_.nodes[root].children) {
-            const auto below = Subtree(child);
-            out.insert(out.end(), below.begin(), below.end());
-        }
-        return out;
-    }
-    std::vector<std::string> NamesBelow(int root) const {
-        std::vector<std::string> names;
-        for (int node : Subtree(root)) {
-            names.push_back(model_.nodes[node].name);
-        }
-        return names;
-    }
-    int Find(int root, const std::function<bool(const std::string&)>& match) const {
-        for (int node : Subtree(root)) {
-            if (match(model_.nodes[node].name)) {
-                return node;
-            }
-        }
-        return -1;
-    }
-    int FindNamed(int root, const std::string& name) const {
-        return Find(root, [&](const std::string& n) { return n == name; });
-    }
-    bool HasDirectChild(int node, const std::string& name) const {
-        for (int child : model_.nodes[node].children) {
-            if (model_.nodes[child].name == name) {
-                return true;
-            }
-        }
-        return false;
-    }
-    // The decoded base-colour texture of a node's mesh, or nullptr.
-    const tinygltf::Image* MeshTexture(int node) const {
-        const int mesh = model_.nodes[node].mesh;
-        if (mesh < 0) {
-            return nullptr;
-        }
-        const int material = model_.meshes[mesh].primitives.at(0).material;
-        const int texture = model_.materials.at(material).pbrMetallicRoughness.baseColorTexture.index;
-        return texture < 0 ? nullptr : &model_.images.at(model_.textures.at(texture).source);
-    }
-    const tinygltf::Model& Model() const { return model_; }
-
-private:
-    tinygltf::Model model_;
-};
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+using namespace sample_test;
 
 // The node's extras give it an animator whose clips include the state, and that clip is an
 // animation of the archive that drives the node or one below it.
@@ -237,10 +139,16 @@ TEST(SampleGeneratorTest, SpaceSettingsNameNodesThatExist) {
                 EXPECT_EQ(archive.HasDirectChild(target, "AnnotationModel"), root == doll);
             }
         }
+        // Scenario objects and look-at targets are real-scale nodes, start positions dollhouse
+        // nodes; one scenario of the office names a start position that no model holds.
         for (const auto& scenario : settings["Scenarios"]) {
-            for (const char* key : {"ScenarioObject", "PositionObject", "LookAtTargetObject"}) {
-                EXPECT_GE(archive.FindNamed(real, scenario[key]), 0) << key;
+            SCOPED_TRACE(scenario["Title"].get<std::string>());
+            EXPECT_GE(archive.FindNamed(real, scenario["ScenarioObject"]), 0);
+            if (const std::string lookAt = scenario["LookAtTargetObject"]; !lookAt.empty()) {
+                EXPECT_GE(archive.FindNamed(real, lookAt), 0);
             }
+            const bool positionFound = archive.FindNamed(doll, scenario["PositionObject"]) >= 0;
+            EXPECT_EQ(positionFound, scenario["Title"] != velmora::sample::ids::kPowerCutTitle);
         }
         // A panorama's archive is named by its storage path.
         for (const auto& panorama : settings["Panoramas"]) {

@@ -354,10 +354,11 @@ TEST_F(ActiveChairTest, AButtonActionPressesEveryMatchingButtonInListOrderOrReve
 
 // ---- The training menus ----
 
-TEST_F(MenusTest, AStationTapLeavesNoLoadingPanelUpWhileTrainingMenusLoadNothing) {
+// The training menu's own load hides the loading panel again when its reply arrives.
+TEST_F(MenusTest, AStationTapShowsTheLoadingPanelWhileTheTrainingMenuLoads) {
     menus->ShowInteractionMenu();
     menus->ShowTrainingMenu(5, "guid-1", 9);
-    EXPECT_FALSE(loading->loadingPanel->activeSelf());
+    EXPECT_TRUE(loading->loadingPanel->activeSelf());
     EXPECT_FALSE(menus->IsInteractionMenuEnable());
 }
 

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "core/extensions/CustomExtensions.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/Window.h"
+#include "stage/camera/CameraManager.h"
+#include "stage/interactables/FurnitureController.h"
+#include "stage/interactables/FurnitureReferenceManger.h"
+#include "tests/app/AppShellScene.h"
+#include "training/menu/TrainingButton.h"
+#include "training/menu/TrainingMenu.h"
+#include "ui/menus/MenuManager.h"
+
+namespace app_test {
+namespace {
+
+// The training menu in a window, reached as a person reaches it: sign in, open the office, load
+// its space, walk in beside the console, turn to it and tap it. The family list, a section page
+// and the next page are saved as "<set>-training-menu-NN-<what>.png" in the test's build
+// directory, for a person to look at, after the code checked what each shows.
+// Where the walk-in spot lies from the console's origin, in the models' space: in front of it.
+const engine::Vector3 kStandBesideConsole{-1.0f, -0.5f, -1.5f};
+
+class TrainingMenuWindowTest : public AppShellScene, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (!engine::Window::DisplayAvailable())
+            GTEST_SKIP() << "no display; run under xvfb-run to draw with OpenGL";
+    }
+    bool Tablet() const { return GetParam(); }
+    velmora::TrainingMenu& menu() { return *set().menuManager->trainingMenu; }
+
+    void Shot(const std::string& name) {
+        Frames(2);
+        const std::string file =
+            std::string(Tablet() ? "tablet" : "phone") + "-training-menu-" + name + ".png";
+        const std::filesystem::path path = std::filesystem::path(APP_TEST_OUTPUT_DIR) / file;
+        std::string error;
+        ASSERT_TRUE(app_->SaveScreenshot(path.string(), error)) << error;
+        std::cout << "screenshot: " << path.string() << "\n";
+    }
+    Vector2 OnScreen(const engine::Vector3& world) {
+        const engine::Vector3 at = rig().currentActiveCamera->WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+    // A tap at the centre of a world-space menu widget, where the camera shows it.
+    void TapWidget(SceneObject& widget) {
+        const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();
+        Tap(OnScreen((corners[0] + corners[2]) * 0.5f));
+    }
+    // Whether the widget lies wholly inside the window.
+    bool InView(SceneObject& widget) {
+        const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();
+        for (const auto& corner : corners) {
+            const engine::Vector3 at = rig().currentActiveCamera->WorldToScreenPoint(corner);
+            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > engine::Device::ScreenWidth() ||
+                at.y > engine::Device::ScreenHeight())
+                return false;
+        }
+        return true;
+    }
+    // Walks in beside the console with a double tap on the dollhouse where the console's spot is
+    // (a station has no dollhouse copy; both models share their model space), turns to the
+    // console and taps it.
+    bool TapTheConsole() {
+        const auto* console = velmora::FurnitureReferenceManger::Instance()->Find(ids::kStationId);
+        SceneObject* realscale = spaces().CurrentRealscale();
+        SceneObject* dollhouse = spaces().CurrentDollHouse();
+        if (!console || !console->Realsize || !realscale || !dollhouse)
+            return false;
+        const engine::Vector3 spot = realscale->transform().InverseTransformPoint(
+            console->Realsize->Wrapper()->transform().position());
+        const engine::Vector3 standHere = spot + kStandBesideConsole;
+        const engine::Vector3 floor =
+            rig().currentActiveCamera->WorldToScreenPoint(dollhouse->transform().TransformPoint(standHere));
+        DoubleTap({floor.x, floor.y});
+        if (!FramesUntil([&] { return rig().cameraMode == velmora::CameraMode::FreeLookMode; }, 120))
+            return false;
+        Frames(30);
+        engine::Camera& camera = *rig().currentActiveCamera;
+        const engine::Vector3 target =
+            velmora::CustomExtensions::CalculateBoundsWithChildren(*console->Realsize->Wrapper()).center;
+        rig().virtualCameraFreeLook->transform().SetRotation(
+            engine::LookRotation(target - camera.transform().position(), engine::kUp));
+        Frames(3);
+        Shot("00-console");
+        Tap(OnScreen(target));
+        return true;
+    }
+    velmora::TrainingButton* Button(const std::vector<engine::Ref<velmora::TrainingButton>>& buttons,
+                                    const std::string& label) {
+        for (const auto& button : buttons)
+            if (button && button->buttonText && button->buttonText->text == label)
+                return button.Get();
+        return nullptr;
+    }
+    bool PageBuilt(std::size_t buttons) {
+        return StepUntil(
+            [&] { return menu().m_TrainingSubButtonList.size() == buttons && menu().lastRoutine.IsDone(); });
+    }
+};
+
+TEST_P(TrainingMenuWindowTest, FamilyListAndPagedSectionList) {
+    ASSERT_NO_FATAL_FAILURE(StartFresh(Tablet(), false));
+    ASSERT_TRUE(app_->HasWindow());
+    ASSERT_TRUE(StepUntil([&] { return !TileNames().empty(); }, 20));
+    ASSERT_TRUE(SignInAsAda());
+    ASSERT_TRUE(OpenOffice());
+    ASSERT_TRUE(LoadOfficeSpace());
+    ASSERT_TRUE(TapTheConsole());
+
+    ASSERT_TRUE(StepUntil(
+        [&] { return menu().m_TrainingButtonList.size() == 3 && menu().loadingMenu.IsDone(); }, 20));
+    EXPECT_EQ(menu().m_Header->text, ids::kProductName);
+    EXPECT_TRUE(menu().trainingPanelParent->activeInHierarchy());
+    EXPECT_TRUE(InView(*menu().m_TrainingBG));
+    Shot("01-families");
+
+    velmora::TrainingButton* howTo = Button(menu().m_TrainingButtonList, ids::kFamilyHowToName);
+    ASSERT_NE(howTo, nullptr);
+    TapWidget(howTo->gameObject());
+    ASSERT_TRUE(PageBuilt(4));
+    EXPECT_EQ(menu().m_Header->text, ids::kFamilyHowToName);
+    EXPECT_TRUE(InView(*menu().m_TrainingSubMenuBG));
+    EXPECT_FALSE(menu().GoUpButton->activeSelf());
+    EXPECT_TRUE(menu().GoDownButton->activeSelf());
+    Shot("02-how-to-page-1");
+
+    TapWidget(*menu().GoDownButton);
+    ASSERT_TRUE(PageBuilt(4));
+    EXPECT_EQ(menu().currentPage, 1);
+    EXPECT_TRUE(menu().GoUpButton->activeSelf());
+    EXPECT_TRUE(menu().GoDownButton->activeSelf());
+    Shot("03-how-to-page-2");
+
+    TapWidget(*menu().GoDownButton);
+    ASSERT_TRUE(PageBuilt(1));
+    EXPECT_FALSE(menu().GoDownButton->activeSelf());
+    Shot("04-how-to-page-3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, TrainingMenuWindowTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+}  // namespace
+}  // namespace app_test
