@@ -1,4 +1,5 @@
 #include "training/runner/AgentTrainingUI.h"
+#include "training/runner/RunnerSupport.h"
 
 #include <algorithm>
 #include <memory>
@@ -31,32 +32,15 @@
 namespace velmora {
 namespace {
 
+using runner::Playspace;
+using runner::SetActive;
+using runner::SetText;
+
 constexpr const char* kStartNode = "START_NODE";
 // The training menu of a station: menu type, sub-menu type and position id.
 constexpr int kTrainingMenuType = 3;
 constexpr int kNoSubMenu = -1;
 constexpr int kTrainingMenuPosition = 3;
-
-PlayspaceManager* Playspace() {
-    VelmoraManager* state = VelmoraManager::Instance();
-    return state ? state->playspaceManager.Get() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-template <typename T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (component)
-        component->gameObject().SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text)
-        text->text = std::move(value);
-}
 
 void ClearDirectionTarget() {
     if (FindPanel* finder = FindPanel::Instance())

@@ -24,6 +24,7 @@
 #include "training/interaction/TraineeOptionUI.h"
 #include "training/records/DialogueWithChoice.h"
 #include "training/runner/AgentTrainingUI.h"
+#include "training/runner/RunnerSupport.h"
 #include "training/tours/TourAnnotation.h"
 #include "training/tours/TourManager.h"
 #include "ui/PlatformUI.h"
@@ -32,6 +33,10 @@
 
 namespace velmora {
 namespace {
+
+using runner::AddOnce;
+using runner::Playspace;
+using runner::SetActive;
 
 using engine::SceneObject;
 using Answer = MixedJsonResponseClass::Annotation;
@@ -52,28 +57,13 @@ std::string Describe(const engine::Vector3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
-PlayspaceManager* Playspace() {
-    VelmoraManager* state = VelmoraManager::Instance();
-    return state ? state->playspaceManager.Get() : nullptr;
-}
-
 SceneObject* FindUnder(SceneObject* root, const std::optional<std::string>& name) {
     return root && name ? CustomExtensions::FindDeepChild(*root, *name) : nullptr;
-}
-
-void SetActive(const engine::Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 void SetAnimatorEnabled(SceneObject& part, bool enabled) {
     if (auto* animator = part.GetComponent<engine::Animator>())
         animator->SetEnabled(enabled);
-}
-
-void AddOnce(std::vector<engine::Ref<SceneObject>>& list, SceneObject& object) {
-    if (std::none_of(list.begin(), list.end(), [&](const auto& entry) { return entry.Get() == &object; }))
-        list.emplace_back(object);
 }
 
 void PointFinderAt(SceneObject* target) {
@@ -215,8 +205,7 @@ void DestroyAnswerButtons(AgentTrainingUI& runner) {
     runner.m_TraineeOptionUIList.clear();
 }
 
-void AddAnswerButton(AgentTrainingUI& runner, const Answer& answer, std::int32_t mediaFileId,
-                     bool watching) {
+void AddAnswerButton(AgentTrainingUI& runner, const Answer& answer, std::int32_t mediaFileId, bool watching) {
     engine::Scene& scene = runner.gameObject().scene();
     SceneObject& object = scene.Instantiate(runner.m_TraineeOptionPrefab, runner.m_BtnGridContent.Get());
     auto* option = object.GetComponent<TraineeOptionUI>();

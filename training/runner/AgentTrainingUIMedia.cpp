@@ -36,12 +36,16 @@
 #include "training/records/Dialogue.h"
 #include "training/records/NodeTextTwoClass.h"
 #include "training/runner/AgentTrainingUI.h"
+#include "training/runner/RunnerSupport.h"
 #include "training/slides/SlideDeckManager.h"
 #include "ui/widgets/LoadingUI.h"
 #include "ui/widgets/PanelTransition.h"
 
 namespace velmora {
 namespace {
+
+using runner::Playspace;
+using runner::SetActive;
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -60,22 +64,6 @@ constexpr float kPageStripWidth = 60.0f;
 // The check box's tints, 8-bit RGBA.
 constexpr engine::Color kUntickedTint{255 / 255.0f, 255 / 255.0f, 255 / 255.0f, 225 / 255.0f};
 constexpr engine::Color kTickedTint{109 / 255.0f, 226 / 255.0f, 224 / 255.0f, 225 / 255.0f};
-
-PlayspaceManager* Playspace() {
-    const VelmoraManager* state = VelmoraManager::Instance();
-    return state ? state->playspaceManager.Get() : nullptr;
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <typename T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (component)
-        component->gameObject().SetActive(shown);
-}
 
 bool HasFile(const AgentTrainingUI::MediaFile& medium) {
     return medium.MediaFilePath && !medium.MediaFilePath->empty() && *medium.MediaFilePath != kNoFile;
@@ -157,7 +145,7 @@ public:
     AfterCustomerSound& operator=(const AfterCustomerSound&) = delete;
     ~AfterCustomerSound() {
         for (auto& [object, shown] : panels_)
-            SetShown(object, shown);
+            SetActive(object, shown);
         if (voice_)
             voice_->MuteSelf(!transmitting_);
     }
@@ -224,8 +212,8 @@ engine::Task AgentTrainingUI::DownloadMediaFiles(TrainingDataContainerClass step
     Log::Info("loadQueue.Count --> " + std::to_string(total));
     if (total == 0) {
         CloseTrainingDialogs();
-        SetShown(m_BackgroundPanel, false);
-        SetShown(m_TrainerHint, false);
+        SetActive(m_BackgroundPanel, false);
+        SetActive(m_TrainerHint, false);
         co_await engine::NextFrame();
     }
     int done = 0;
@@ -371,17 +359,17 @@ void AgentTrainingUI::CustomerDialoguePanel(const MediaFile& medium, const Train
     const std::optional<Dialogue::Response> panel = ReadPanelText<Dialogue::Response>(medium);
     if (!panel)
         return;
-    SetShown(m_BackgroundPanel, true);
-    SetShown(m_MainPanel, true);
+    SetActive(m_BackgroundPanel, true);
+    SetActive(m_MainPanel, true);
     if (FindPanel* finder = FindPanel::Instance())
         finder->SetTarget(m_MainPanel ? &m_MainPanel->transform() : nullptr);
     StartTask(UpdateScrollUI());
-    SetShown(m_Content, true);
-    SetShown(m_BtnGridContent, false);
+    SetActive(m_Content, true);
+    SetActive(m_BtnGridContent, false);
     if (m_Header)
         m_Header->text = panel->HeaderText.value_or("");
     const std::string title = panel->Title.value_or("");
-    SetShown(m_Title, !title.empty());
+    SetActive(m_Title, !title.empty());
     if (m_Title && !title.empty())
         m_Title->text = title;
     if (m_Content)
@@ -415,7 +403,7 @@ engine::Task AgentTrainingUI::UpdateScrollUI() {
     if (!m_Content)
         co_return;
     m_Content->pageToDisplay = 1;
-    SetShown(m_UpDownBtnHolder, m_Content->pageCount() > 1);
+    SetActive(m_UpDownBtnHolder, m_Content->pageCount() > 1);
 }
 
 void AgentTrainingUI::ResetMainPanel() {
@@ -514,21 +502,21 @@ void AgentTrainingUI::TrainerHintPanel(const MediaFile& medium) {
         m_HintHeaderText->text = header;
     if (m_HintContentText)
         m_HintContentText->text = text;
-    SetShown(m_TrainerHint, true);
+    SetActive(m_TrainerHint, true);
 }
 
 void AgentTrainingUI::NodeTextPanelTwo(const MediaFile& medium, const TrainingDataContainerClass& step) {
     ResetMainPanel();
     UntickTaskCheckbox();
     Log::Info(step.data.NodeWorldLocation.value_or("") + "-----------> NodeTaskPanel");
-    SetShown(m_BackgroundPanel, false);
+    SetActive(m_BackgroundPanel, false);
     if (billBoard)
         billBoard->SetEnabled(false);
     PlaceSmallPanel(step.data);
     const std::optional<NodeTextTwoClass> panel = ReadPanelText<NodeTextTwoClass>(medium);
     if (!panel)
         return;
-    SetShown(smallUiPanel, true);
+    SetActive(smallUiPanel, true);
     if (smallUiPanelText)
         smallUiPanelText->text = panel->Title.value_or("");
     if (checkboxText)
@@ -594,7 +582,7 @@ void AgentTrainingUI::CustomerTextDialogWithNextLink(const MediaFile& medium,
 }
 
 void AgentTrainingUI::BringUpCoachPanel() {
-    SetShown(m_CoachPanel, true);
+    SetActive(m_CoachPanel, true);
     if (CoachPanelContent && CoachPanelText)
         CoachPanelContent->text = CoachPanelText->text;
 }

@@ -19,9 +19,14 @@
 #include "training/interaction/TouchInteractionManager.h"
 #include "training/records/NodeTaskClass.h"
 #include "training/runner/AgentTrainingUI.h"
+#include "training/runner/RunnerSupport.h"
 
 namespace velmora {
 namespace {
+
+using runner::AddOnce;
+using runner::Playspace;
+using runner::SetActive;
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -62,11 +67,6 @@ const CockpitControl* ControlOf(std::int32_t progressionType) {
     return nullptr;
 }
 
-PlayspaceManager* Playspace() {
-    VelmoraManager* state = VelmoraManager::Instance();
-    return state ? state->playspaceManager.Get() : nullptr;
-}
-
 // The material of the control's first child's mesh renderer, made the renderer's own so that
 // recolouring it leaves other meshes sharing the template's material alone.
 engine::Material* ControlMaterial(SceneObject& control) {
@@ -101,15 +101,6 @@ void RemoveArmedComponents(SceneObject& object) {
     DestroyComponent<AddSprite>(object);
 }
 
-template <typename T>
-void AddOnce(std::vector<engine::Ref<T>>& list, T& object) {
-    for (const engine::Ref<T>& entry : list) {
-        if (entry.Get() == &object)
-            return;
-    }
-    list.emplace_back(object);
-}
-
 // Turns a tapped control to its target angles in 0.2 s and remembers it in the runner.
 void TurnControl(AgentTrainingUI& runner, const CockpitControl& control) {
     SceneObject* node = runner.gameObject().scene().Find(control.node);
@@ -131,11 +122,6 @@ bool IsLeaf(const SceneObject& object) {
             return false;
     }
     return true;
-}
-
-void SetActive(const engine::Ref<SceneObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 }  // namespace
