@@ -83,7 +83,10 @@ void FindPanel::UpdatePosition() {
 }
 
 FindPanel::Frame FindPanel::CurrentFrame() const {
-    if (OnScreenCanvas(gameObject())) {
+    // Arrows on a screen canvas point as the camera looks, wherever the finder itself sits.
+    const engine::SceneObject& arrows =
+        m_DirectionTransform ? m_DirectionTransform->gameObject() : gameObject();
+    if (OnScreenCanvas(arrows)) {
         if (const engine::Camera* camera = ActiveCamera()) {
             const engine::Transform& view = camera->transform();
             return {view.position(), view.forward(), view.up()};

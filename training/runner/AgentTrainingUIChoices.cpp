@@ -248,8 +248,11 @@ void ShowPlainChoice(AgentTrainingUI& runner, const MediaFile& medium,
         runner.m_UpDownBtnHolder->SetActive(runner.m_Content && runner.m_Content->pageCount() > 1);
     if (runner.m_BtnText)
         runner.m_BtnText->text.clear();
-    if (runner.m_Btn)
+    // The continue button has neither label nor action while answers are offered: hidden.
+    if (runner.m_Btn) {
         runner.m_Btn->onClick.RemoveAllListeners();
+        SetActive(runner.m_Btn, false);
+    }
 
     DestroyAnswerButtons(runner);
     const PlayspaceManager* playspace = Playspace();

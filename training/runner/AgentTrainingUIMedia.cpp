@@ -379,6 +379,7 @@ void AgentTrainingUI::CustomerDialoguePanel(const MediaFile& medium, const Train
     if (m_Btn) {
         m_Btn->onClick.RemoveAllListeners();
         m_Btn->onClick.AddListener({this, &AgentTrainingUI::OnTrainingContinueClick});
+        SetActive(m_Btn, true);
     }
 }
 

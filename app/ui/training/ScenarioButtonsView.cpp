@@ -36,6 +36,8 @@ using engine::Vector3;
 // Canvas units. The strip stands below the top bar, left of the right-hand button column.
 constexpr float kTopBar = Spacing::kHeaderHeight;
 constexpr float kRightColumn = Spacing::kIconButton + 2 * Spacing::kSmall;
+// The shell's map button's column at the left edge: its margin and the button.
+constexpr float kMapColumn = Spacing::kSmall + Spacing::kIconButton;
 constexpr Vector2 kTilePhone{Spacing::Units(17), Spacing::Units(14)};
 constexpr Vector2 kTileTablet{Spacing::Units(22), Spacing::Units(16)};
 
@@ -127,6 +129,8 @@ void BuildScenarioButtons(PlatformUI& set, const UiBuilder& ui) {
     RectTransform& strip =
         UiBuilder::TopBand(*background->parent(), "ScenarioButtons", tile.y + 2 * Spacing::kSmall, kTopBar);
     strip.gameObject().SetSiblingIndex(background->GetSiblingIndex() + 1);
+    // Right of the shell's map button, which stands in the top-left corner over the strip.
+    strip.SetOffsetMin({kMapColumn, strip.offsetMin().y});
     strip.SetOffsetMax({-kRightColumn, strip.offsetMax().y});
     strip.gameObject().SetLayer(hud->layer());
     RectTransform& row =

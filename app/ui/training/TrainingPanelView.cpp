@@ -464,7 +464,9 @@ AgentTrainingUI& BuildTrainingPanel(engine::Scene& scene, PlayspaceManager& play
 
     BuildAudio(root, runner);
     SceneObject& finder = root.CreateChild("FindPanel");
-    finder.AddComponent<FindPanel>();
+    // The side value grows with the target's distance: a metre of dead zone keeps the arrows away
+    // while a panel a few metres off stands roughly ahead.
+    finder.AddComponent<FindPanel>().m_TargetDirectionOffset = 1.0f;
     runner.findPanelRoot = finder;
     playspace.agentTrainingUI = root;
     return runner;

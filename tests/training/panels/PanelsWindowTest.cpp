@@ -4,13 +4,16 @@
 #include <iostream>
 #include <string>
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Window.h"
 #include "stage/camera/CameraManager.h"
+#include "stage/camera/CameraMovement.h"
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
@@ -27,8 +30,12 @@ namespace {
 
 using engine::Vector3;
 
-// The office's training spot on its ground floor, in the model's own coordinates.
-constexpr Vector3 kTrainingSpotOnFloor{3.0f, 0.05f, -1.2f};
+// Where the user walks in, on the office's ground floor in the model's own coordinates: on the
+// open side of the training spot (-3, -1.2), away from the partition and the south wall.
+constexpr Vector3 kReadingSideOnFloor{-4.5f, 0.05f, 2.5f};
+// Where a reader stands in front of the panel, and how near the walk must end there.
+constexpr float kReadingDistance = 2.25f;
+constexpr float kArrivedWithin = 0.2f;
 
 // The office's role play in a window, reached as a person reaches it: sign in, open the office,
 // load its space, walk in at the training spot, tap the console, pick the "Role play" family and
@@ -75,6 +82,11 @@ protected:
         TurnTo(CentreOf(widget));
         Tap(OnScreen(CentreOf(widget)));
     }
+    // Turns from the main panel to a widget beside it: half way on the wide tablet, so that both
+    // show; the whole way on the narrow phone, where only the widget fits.
+    void LookAlongTo(SceneObject& beside) {
+        TurnTo(engine::Lerp(CentreOf(*runner().m_MainPanel), CentreOf(beside), Tablet() ? 0.5f : 1.0f));
+    }
     // Whether the widget lies wholly inside the window, in front of the camera.
     bool InView(SceneObject& widget) {
         for (const auto& corner : engine::RectTransform::Of(widget).GetWorldCorners()) {
@@ -92,8 +104,8 @@ protected:
                 return button.Get();
         return nullptr;
     }
-    // Walks in at the training spot with a double tap on the dollhouse floor there, turns to the
-    // console and taps it.
+    // Walks in beside the training spot with a double tap on the dollhouse floor there, turns to
+    // the console and taps it.
     bool TapTheConsole() {
         velmora::FurnitureController* console = nullptr;
         for (const auto& [id, entry] : velmora::FurnitureReferenceManger::Instance()->FurnitureList)
@@ -104,7 +116,7 @@ protected:
             ADD_FAILURE() << "the console is not in the office";
             return false;
         }
-        const Vector3 spot = dollhouse->transform().TransformPoint(kTrainingSpotOnFloor);
+        const Vector3 spot = dollhouse->transform().TransformPoint(kReadingSideOnFloor);
         const Vector3 onScreen = camera().WorldToScreenPoint(spot);
         DoubleTap({onScreen.x, onScreen.y});
         if (!FramesUntil([&] { return rig().cameraMode == velmora::CameraMode::FreeLookMode; }, 120)) {
@@ -141,6 +153,51 @@ protected:
             ADD_FAILURE() << "no first panel; header \"" << runner().m_Header->text << "\"";
         return shown;
     }
+    // Walks, with a double tap on the floor, to where a reader stands: kReadingDistance in front
+    // of the panel over the training position, on the room's open side (the model's +z), then
+    // faces it.
+    // The walk halts kWalkArrivalDistance short of the tapped point, so the tap lands that far
+    // beyond the reading spot.
+    bool WalkUpToThePanel() {
+        const Vector3 panel = runner().transform().position();
+        const Vector3 eye = camera().transform().position();
+        const engine::SceneObject* spot =
+            playspace().GetPositionByInt(velmora::AgentTrainingUI::kTrainingPositionId);
+        if (!spot || !spot->parent()) {
+            ADD_FAILURE() << "no training position in the space";
+            return false;
+        }
+        const Vector3 open = spot->parent()->transform().TransformDirection(engine::kForward);
+        const Vector3 stand = panel + glm::normalize(Vector3(open.x, 0.0f, open.z)) * kReadingDistance;
+        Vector3 ahead = stand - eye;
+        ahead.y = 0.0f;
+        const Vector3 beyond = stand + glm::normalize(ahead) * velmora::CameraMovement::kWalkArrivalDistance;
+        const auto floor =
+            engine::Physics::Raycast({beyond.x, eye.y, beyond.z}, -engine::kUp, engine::Physics::kInfinity,
+                                     engine::Layers::Mask("FloorLayer"));
+        if (!floor) {
+            ADD_FAILURE() << "no floor below the reading spot";
+            return false;
+        }
+        TurnTo(floor->point);
+        DoubleTap(OnScreen(floor->point));
+        const auto arrived = [&] {
+            Vector3 off = camera().transform().position() - stand;
+            off.y = 0.0f;
+            return glm::length(off) < kArrivedWithin;
+        };
+        if (!FramesUntil(arrived, 180)) {
+            const Vector3 at = camera().transform().position();
+            ADD_FAILURE() << "the double tap on the floor did not walk up to the panel: the eye is at ("
+                          << at.x << ", " << at.z << "), the reading spot at (" << stand.x << ", " << stand.z
+                          << ")";
+            return false;
+        }
+        Frames(10);
+        TurnTo(CentreOf(*runner().m_MainPanel));
+        Frames(5);  // the billboard turns the panel to the new view
+        return true;
+    }
     bool SectionListed() { return !menu().m_TrainingSubButtonList.empty() && menu().lastRoutine.IsDone(); }
     bool PanelShows(const std::string& header) {
         return runner().m_BackgroundPanel->activeInHierarchy() && runner().m_Header->text == header;
@@ -164,10 +221,10 @@ TEST_P(PanelsWindowTest, IntroductionWithPictureThenTextWithTheTrainersHint) {
     // The visitor arrives: the introduction, and the visitor's picture beside it.
     velmora::AgentTrainingUI& ui = runner();
     ASSERT_TRUE(StepUntil([&] { return ui.m_CustomerImage->gameObject().activeInHierarchy(); }, 20));
-    TurnTo(CentreOf(*ui.m_MainPanel));
-    Frames(5);  // the billboard turns the panel to the new view
+    ASSERT_TRUE(WalkUpToThePanel());
     EXPECT_EQ(ui.m_Title->text, "A visitor arrives");
     EXPECT_TRUE(InView(*ui.m_MainPanel));
+    LookAlongTo(ui.m_CustomerImage->gameObject());
     EXPECT_TRUE(InView(ui.m_CustomerImage->gameObject()));
     ASSERT_TRUE(ui.m_CustomerImage->texture);
     const auto& texture = *ui.m_CustomerImage->texture;
@@ -177,15 +234,18 @@ TEST_P(PanelsWindowTest, IntroductionWithPictureThenTextWithTheTrainersHint) {
     Shot("01-introduction-and-picture");
 
     // Turned away from the panel, an arrow points back to it.
+    TurnTo(CentreOf(*ui.m_MainPanel));
     const Vector3 panel = CentreOf(*ui.m_MainPanel);
     const Vector3 eye = camera().transform().position();
     const Vector3 away = eye + engine::AngleAxis(75.0f, engine::kUp) * (panel - eye);
     TurnTo(away);
     Frames(3);
     velmora::FindPanel& finder = *velmora::FindPanel::Instance();
-    EXPECT_EQ(finder.m_TargetDirection, -1);
-    EXPECT_TRUE(finder.m_DirectionLeft->activeInHierarchy());
-    EXPECT_FALSE(finder.m_DirectionRight->activeInHierarchy());
+    // The panel's side as the turned camera sees it: +1 right, -1 left.
+    const int side = glm::dot(panel - eye, camera().transform().right()) > 0.0f ? 1 : -1;
+    EXPECT_EQ(finder.m_TargetDirection, side);
+    EXPECT_EQ(finder.m_DirectionLeft->activeInHierarchy(), side < 0);
+    EXPECT_EQ(finder.m_DirectionRight->activeInHierarchy(), side > 0);
     EXPECT_TRUE(finder.m_DirectionLeft->IsChildOf(set().gameObject())) << "the current set's arrows";
     Shot("02-direction-arrow");
 
@@ -208,6 +268,7 @@ TEST_P(PanelsWindowTest, IntroductionWithPictureThenTextWithTheTrainersHint) {
     EXPECT_EQ(ui.m_HintHeaderText->text, "Trainer");
     EXPECT_EQ(ui.m_HintContentText->text, "Did the trainee make eye contact?");
     EXPECT_TRUE(InView(*ui.m_MainPanel));
+    LookAlongTo(*ui.m_TrainerHint);
     EXPECT_TRUE(InView(*ui.m_TrainerHint));
     EXPECT_FALSE(ui.m_UpDownBtnHolder->activeInHierarchy()) << "a one-page text";
     Shot("04-text-and-hint");
