@@ -216,6 +216,7 @@ protected:
         SCOPED_TRACE(name);
         const tinygltf::Node* node = Named(name);
         ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->extras.IsObject());
         const tinygltf::Value& timeline = node->extras.Get("timeline");
         const tinygltf::Value& animator = node->extras.Get("animator");
         ASSERT_TRUE(timeline.IsObject() || animator.IsObject());
@@ -259,7 +260,7 @@ TEST_F(OfficeNodesTest, AnchorsAndTaskTargetsExist) {
         const tinygltf::Node* node = Named(target.name);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->children.empty(), target.leaf);
-        EXPECT_TRUE(node->extras.Get("sphereCollider").IsObject());
+        EXPECT_TRUE(node->extras.IsObject() && node->extras.Get("sphereCollider").IsObject());
     }
     const auto names = archive_.NamesBelow(real_);
     EXPECT_EQ(std::count_if(names.begin(), names.end(),
@@ -297,7 +298,7 @@ TEST_F(OfficeNodesTest, StateMachineStepsNameAnimatedPartsAndColliders) {
             const Json choice = Json::parse(answer["TextContent"].get<std::string>());
             const tinygltf::Node* collider = Named(choice["ColliderName"]);
             ASSERT_NE(collider, nullptr) << choice["ColliderName"];
-            EXPECT_TRUE(collider->extras.Get("sphereCollider").IsObject());
+            EXPECT_TRUE(collider->extras.IsObject() && collider->extras.Get("sphereCollider").IsObject());
             if (choice.contains("PostAnimName"))
                 ExpectAnimationPart(choice["PostAnimName"]);
         }
@@ -376,7 +377,8 @@ TEST(TrainingSampleTest, ScenariosHaveThumbnailsAndFireDrillATimeline) {
         EXPECT_TRUE(fs::exists(kSample / ("storage" + scenario["Thumbnail"].get<std::string>()))) << title;
         const int object = archive.FindNamed(real, scenario["ScenarioObject"]);
         ASSERT_GE(object, 0) << title;
-        EXPECT_EQ(archive.Node(object).extras.Get("timeline").IsObject(), title == ids::kFireDrillTitle)
+        const tinygltf::Value& extras = archive.Node(object).extras;
+        EXPECT_EQ(extras.IsObject() && extras.Get("timeline").IsObject(), title == ids::kFireDrillTitle)
             << title;
     }
     EXPECT_EQ(titles,
