@@ -12,6 +12,7 @@
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "tests/app/AppShellScene.h"
+#include "tests/viewers/support/WindowScene.h"
 #include "training/menu/TrainingButton.h"
 #include "training/menu/TrainingMenu.h"
 #include "ui/menus/MenuManager.h"
@@ -26,28 +27,12 @@ namespace {
 // Where the walk-in spot lies from the console's origin, in the models' space: in front of it.
 const engine::Vector3 kStandBesideConsole{-1.0f, -0.5f, -1.5f};
 
-class TrainingMenuWindowTest : public AppShellScene, public ::testing::WithParamInterface<bool> {
+class TrainingMenuWindowTest : public app_test::WindowScene<AppShellScene> {
 protected:
-    void SetUp() override {
-        if (!engine::Window::DisplayAvailable())
-            GTEST_SKIP() << "no display; run under xvfb-run to draw with OpenGL";
-    }
-    bool Tablet() const { return GetParam(); }
+    TrainingMenuWindowTest() : WindowScene("training-menu-") {}
+
     velmora::TrainingMenu& menu() { return *set().menuManager->trainingMenu; }
 
-    void Shot(const std::string& name) {
-        Frames(2);
-        const std::string file =
-            std::string(Tablet() ? "tablet" : "phone") + "-training-menu-" + name + ".png";
-        const std::filesystem::path path = std::filesystem::path(APP_TEST_OUTPUT_DIR) / file;
-        std::string error;
-        ASSERT_TRUE(app_->SaveScreenshot(path.string(), error)) << error;
-        std::cout << "screenshot: " << path.string() << "\n";
-    }
-    Vector2 OnScreen(const engine::Vector3& world) {
-        const engine::Vector3 at = rig().currentActiveCamera->WorldToScreenPoint(world);
-        return {at.x, at.y};
-    }
     // A tap at the centre of a world-space menu widget, where the camera shows it.
     void TapWidget(SceneObject& widget) {
         const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();

@@ -18,6 +18,7 @@
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "tests/app/AppShellScene.h"
+#include "tests/viewers/support/WindowScene.h"
 #include "training/direction/FindPanel.h"
 #include "training/interaction/TraineeOptionUI.h"
 #include "training/menu/TrainingButton.h"
@@ -44,31 +45,15 @@ constexpr float kArrivedWithin = 0.2f;
 // trainer's hint shows. Each stop is saved as
 // "<set>-training-panels-NN-<what>.png" in the test's build directory after the code checked what
 // it shows.
-class PanelsWindowTest : public AppShellScene, public ::testing::WithParamInterface<bool> {
+class PanelsWindowTest : public app_test::WindowScene<AppShellScene> {
 protected:
-    void SetUp() override {
-        if (!engine::Window::DisplayAvailable())
-            GTEST_SKIP() << "no display; run under xvfb-run to draw with OpenGL";
-    }
-    bool Tablet() const { return GetParam(); }
+    PanelsWindowTest() : WindowScene("training-panels-") {}
+
     velmora::TrainingMenu& menu() { return *set().menuManager->trainingMenu; }
     velmora::AgentTrainingUI& runner() { return *velmora::AgentTrainingUI::Instance(); }
     velmora::PlayspaceManager& playspace() { return *state().playspaceManager; }
     engine::Camera& camera() { return *rig().currentActiveCamera; }
 
-    void Shot(const std::string& name) {
-        Frames(2);
-        const std::string file =
-            std::string(Tablet() ? "tablet" : "phone") + "-training-panels-" + name + ".png";
-        const std::filesystem::path path = std::filesystem::path(APP_TEST_OUTPUT_DIR) / file;
-        std::string error;
-        ASSERT_TRUE(app_->SaveScreenshot(path.string(), error)) << error;
-        std::cout << "screenshot: " << path.string() << "\n";
-    }
-    Vector2 OnScreen(const Vector3& world) {
-        const Vector3 at = camera().WorldToScreenPoint(world);
-        return {at.x, at.y};
-    }
     static Vector3 CentreOf(SceneObject& widget) {
         const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();
         return (corners[0] + corners[2]) * 0.5f;

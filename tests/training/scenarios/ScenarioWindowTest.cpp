@@ -17,27 +17,16 @@
 #include "engine/window/Window.h"
 #include "stage/camera/CameraManager.h"
 #include "tests/training/scenarios/ScenarioScene.h"
+#include "tests/viewers/support/WindowScene.h"
 #include "training/scenarios/ScenarioButtonControllerPC.h"
 
 namespace scenario_test {
 namespace {
 
-class ScenarioWindowTest : public ScenarioScene, public ::testing::WithParamInterface<bool> {
+class ScenarioWindowTest : public app_test::WindowScene<ScenarioScene> {
 protected:
-    void SetUp() override {
-        if (!engine::Window::DisplayAvailable())
-            GTEST_SKIP() << "no display; run under xvfb-run to draw with OpenGL";
-    }
-    bool Tablet() const { return GetParam(); }
+    ScenarioWindowTest() : WindowScene("scenarios-") {}
 
-    void Shot(const std::string& name) {
-        Frames(2);
-        const std::string file = std::string(Tablet() ? "tablet" : "phone") + "-scenarios-" + name + ".png";
-        const std::filesystem::path path = std::filesystem::path(APP_TEST_OUTPUT_DIR) / file;
-        std::string error;
-        ASSERT_TRUE(app_->SaveScreenshot(path.string(), error)) << error;
-        std::cout << "screenshot: " << path.string() << "\n";
-    }
     // Whether the screen widget lies wholly inside the window.
     static bool InWindow(SceneObject& widget) {
         for (const auto& corner : engine::RectTransform::Of(widget).GetWorldCorners()) {
