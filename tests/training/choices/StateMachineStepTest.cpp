@@ -22,7 +22,7 @@ constexpr int kChoiceNode = 80;
 constexpr int kLinkedNode = 81;
 constexpr int kMedium = 801;
 
-struct AnswerSpec {
+struct AnswerRow {
     int id;
     std::string collider;
     std::optional<std::string> finished = std::nullopt;
@@ -30,26 +30,26 @@ struct AnswerSpec {
     std::string text = {};  // the answer's own text when it is not a ManipChoice record
 };
 
-std::string ManipChoiceText(const AnswerSpec& spec) {
+std::string ManipChoiceText(const AnswerRow& row) {
     velmora::ManipChoice::Response answer;
-    answer.ColliderName = spec.collider;
-    answer.FinishedBool = spec.finished;
-    answer.PostAnimName = spec.postAnim;
+    answer.ColliderName = row.collider;
+    answer.FinishedBool = row.finished;
+    answer.PostAnimName = row.postAnim;
     return engine::json::ToString(answer);
 }
 
-Medium ChoiceMedium(const std::string& questionText, const std::vector<AnswerSpec>& answers,
+Medium ChoiceMedium(const std::string& questionText, const std::vector<AnswerRow>& answers,
                     const char* header = velmora::DialogueWithChoice::kManipulableChoiceHeader) {
     velmora::DialogueWithChoice::Response choice;
     choice.HeaderText = header;
     choice.QuestionText = questionText;
     Medium medium = MediumOf(kMedium, 18, engine::json::ToString(choice));
-    for (const AnswerSpec& spec : answers) {
+    for (const AnswerRow& row : answers) {
         MixedJsonResponseClass::Annotation answer;
-        answer.AnnotationID = spec.id;
+        answer.AnnotationID = row.id;
         answer.MediaFileID = kMedium;
         answer.SectionObjectLinkID = kLinkedNode;
-        answer.TextContent = spec.text.empty() ? ManipChoiceText(spec) : spec.text;
+        answer.TextContent = row.text.empty() ? ManipChoiceText(row) : row.text;
         medium.Annotations.push_back(answer);
     }
     return medium;
@@ -73,7 +73,7 @@ protected:
         runner_->DecisionDialoguePanel(medium, Current());
         harness_.StepFrames(2);
     }
-    void ShowStep(const StateMachineNode::Response& step, const std::vector<AnswerSpec>& answers,
+    void ShowStep(const StateMachineNode::Response& step, const std::vector<AnswerRow>& answers,
                   int nodeId = kChoiceNode) {
         ShowChoice(ChoiceMedium(engine::json::ToString(step), answers), nodeId);
     }
@@ -102,7 +102,7 @@ protected:
 struct ArmingCase {
     const char* name;
     StateMachineNode::Response step;
-    std::vector<AnswerSpec> answers;
+    std::vector<AnswerRow> answers;
     std::set<std::string> tappable;
     std::set<std::string> listed;
     const char* finderTarget = nullptr;

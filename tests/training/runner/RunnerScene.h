@@ -31,7 +31,7 @@ using Node = MixedJsonResponseClass::Data;
 // One node of a hand-built role play: its id, name, the node "continue" leads to and its answers
 // (answer id -> linked node id). Each node has one medium that every role sees and that no panel
 // shows, so a test sees the walk alone.
-struct NodeSpec {
+struct NodeRow {
     int id;
     const char* name;
     int next = 0;
@@ -42,25 +42,25 @@ inline int MediumOf(int nodeId) {
     return nodeId * 10 + 1;
 }
 
-inline std::string RolePlayReply(const std::vector<NodeSpec>& nodes, const std::string& version) {
+inline std::string RolePlayReply(const std::vector<NodeRow>& nodes, const std::string& version) {
     MixedJsonResponseClass::Response reply;
     reply.code = 200;
     reply.UpdatedOn = version;
-    for (const NodeSpec& spec : nodes) {
+    for (const NodeRow& row : nodes) {
         Node node;
-        node.SectionObjectID = spec.id;
-        node.SectionObjectName = spec.name;
-        node.DisplayOrder = spec.next;
-        if (std::string(spec.name) != "START_NODE") {
+        node.SectionObjectID = row.id;
+        node.SectionObjectName = row.name;
+        node.DisplayOrder = row.next;
+        if (std::string(row.name) != "START_NODE") {
             MixedJsonResponseClass::MediaFile medium;
-            medium.SectionObjectID = spec.id;
-            medium.MediaFileID = MediumOf(spec.id);
+            medium.SectionObjectID = row.id;
+            medium.MediaFileID = MediumOf(row.id);
             medium.MediaFilePath = "undefined";
             medium.UpdatedOn = version;
             medium.DisplayTemplateID = 22;  // a form: no panel shows it
             medium.DisplayTemplateCategory = 9;
             medium.roles.push_back({medium.MediaFileID, 7, "everyone"});
-            for (const auto& [answerId, link] : spec.answers) {
+            for (const auto& [answerId, link] : row.answers) {
                 MixedJsonResponseClass::Annotation answer;
                 answer.AnnotationID = answerId;
                 answer.MediaFileID = medium.MediaFileID;

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // start -> intro -> end (DisplayOrder 0).
-const std::vector<NodeSpec> kLine = {{1, "START_NODE", 2}, {2, "intro", 3}, {3, "end", 0}};
+const std::vector<NodeRow> kLine = {{1, "START_NODE", 2}, {2, "intro", 3}, {3, "end", 0}};
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -212,8 +212,8 @@ TEST_F(RunnerWalkTest, AnAnswerLeadsToTheLinkedNodeAlsoAtIndexZero) {
 }
 
 TEST_F(RunnerWalkTest, AnAnswerToAMissingNodeWaitsOnlyWhileTheSectionIsBeingFetched) {
-    const std::vector<NodeSpec> withoutTarget = {{5, "question", 0, {{1, 7}}}};
-    std::vector<NodeSpec> withTarget = withoutTarget;
+    const std::vector<NodeRow> withoutTarget = {{5, "question", 0, {{1, 7}}}};
+    std::vector<NodeRow> withTarget = withoutTarget;
     withTarget.push_back({7, "late", 0});
 
     // Nothing is being fetched: the walk ends at once, as for an unknown successor.
