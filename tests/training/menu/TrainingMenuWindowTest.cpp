@@ -12,6 +12,7 @@
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "tests/app/AppShellScene.h"
+#include "tests/training/support/MenuButtons.h"
 #include "tests/viewers/support/WindowScene.h"
 #include "training/menu/TrainingButton.h"
 #include "training/menu/TrainingMenu.h"
@@ -77,13 +78,6 @@ protected:
         Tap(OnScreen(target));
         return true;
     }
-    velmora::TrainingButton* Button(const std::vector<engine::Ref<velmora::TrainingButton>>& buttons,
-                                    const std::string& label) {
-        for (const auto& button : buttons)
-            if (button && button->buttonText && button->buttonText->text == label)
-                return button.Get();
-        return nullptr;
-    }
     bool PageBuilt(std::size_t buttons) {
         return StepUntil(
             [&] { return menu().m_TrainingSubButtonList.size() == buttons && menu().lastRoutine.IsDone(); });
@@ -106,7 +100,8 @@ TEST_P(TrainingMenuWindowTest, FamilyListAndPagedSectionList) {
     EXPECT_TRUE(InView(*menu().m_TrainingBG));
     Shot("01-families");
 
-    velmora::TrainingButton* howTo = Button(menu().m_TrainingButtonList, ids::kFamilyHowToName);
+    velmora::TrainingButton* howTo =
+        training_test::ButtonLabelled(menu().m_TrainingButtonList, ids::kFamilyHowToName);
     ASSERT_NE(howTo, nullptr);
     TapWidget(howTo->gameObject());
     ASSERT_TRUE(PageBuilt(4));

@@ -18,6 +18,7 @@
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "tests/app/AppShellScene.h"
+#include "tests/training/support/MenuButtons.h"
 #include "tests/viewers/support/WindowScene.h"
 #include "training/direction/FindPanel.h"
 #include "training/interaction/TraineeOptionUI.h"
@@ -82,13 +83,6 @@ protected:
         }
         return true;
     }
-    velmora::TrainingButton* Button(const std::vector<engine::Ref<velmora::TrainingButton>>& buttons,
-                                    const std::string& label) {
-        for (const auto& button : buttons)
-            if (button && button->buttonText && button->buttonText->text == label)
-                return button.Get();
-        return nullptr;
-    }
     // Walks in beside the training spot with a double tap on the dollhouse floor there, turns to
     // the console and taps it.
     bool TapTheConsole() {
@@ -118,14 +112,16 @@ protected:
     bool StartTheRolePlay() {
         if (!StepUntil(
                 [&] {
-                    return Button(menu().m_TrainingButtonList, ids::kFamilyRolePlayName) &&
+                    return training_test::ButtonLabelled(menu().m_TrainingButtonList,
+                                                         ids::kFamilyRolePlayName) &&
                            menu().loadingMenu.IsDone();
                 },
                 20)) {
             ADD_FAILURE() << "no family list";
             return false;
         }
-        TapWidget(Button(menu().m_TrainingButtonList, ids::kFamilyRolePlayName)->gameObject());
+        TapWidget(training_test::ButtonLabelled(menu().m_TrainingButtonList, ids::kFamilyRolePlayName)
+                      ->gameObject());
         // A family of one section starts it at once; a longer one lists its sections first.
         if (!StepUntil([&] { return SectionListed() || runner().CurrentTrainingData; }, 20)) {
             ADD_FAILURE() << "neither a section list nor a training";

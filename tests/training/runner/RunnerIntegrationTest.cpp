@@ -17,6 +17,7 @@
 #include "stage/interactables/FurnitureController.h"
 #include "stage/interactables/FurnitureReferenceManger.h"
 #include "tests/training/menu/MenuScene.h"
+#include "tests/training/support/MenuButtons.h"
 #include "training/interaction/TouchInteractionManager.h"
 #include "training/interaction/TraineeOptionUI.h"
 
@@ -78,13 +79,6 @@ protected:
                 return pair.Realsize.Get();
         return nullptr;
     }
-    velmora::TrainingButton* ButtonLabelled(const std::vector<engine::Ref<velmora::TrainingButton>>& buttons,
-                                            const std::string& label) {
-        for (const auto& button : buttons)
-            if (button && button->buttonText && button->buttonText->text == label)
-                return button.Get();
-        return nullptr;
-    }
 
     // Free look, the console, the family and the section; true once the first node shows.
     bool OpenTheRolePlay() {
@@ -95,10 +89,14 @@ protected:
         if (!console)
             return Failed("no console in the registry");
         TapInView(console->Wrapper()->transform().position());
-        if (!StepUntil([&] { return ButtonLabelled(menu().m_TrainingButtonList, kFamilyRolePlayName); }, 20))
+        if (!StepUntil(
+                [&] {
+                    return training_test::ButtonLabelled(menu().m_TrainingButtonList, kFamilyRolePlayName);
+                },
+                20))
             return Failed("the console's tap opened no family list");
         Frames(30);  // the family buttons' paced build
-        Press(*ButtonLabelled(menu().m_TrainingButtonList, kFamilyRolePlayName)->button);
+        Press(*training_test::ButtonLabelled(menu().m_TrainingButtonList, kFamilyRolePlayName)->button);
         // A family of one role-play section starts it at once; any other lists its sections.
         const auto started = [&] {
             return ui().CurrentTrainingData && ui().CurrentLoadedSectionObjectId > 0;
