@@ -143,7 +143,7 @@ void AgentTrainingUI::OnSlidesReply(const TrainingDataContainerClass& step, cons
     ShowSlideData(step);
     if (fetched)
         return;
-    const std::optional<std::string> shownVersion = SRC.response.UpdatedOn;
+    const std::string shownVersion = SRC.response.UpdatedOn;
     StartTask(DownloadManager::CheckApiForNewData(
         TrainingApiEnums::MIXEDMEDIA, step.trainingSectionId, "",
         [this, step, shownVersion](const std::string& fresh) {
@@ -154,7 +154,7 @@ void AgentTrainingUI::OnSlidesReply(const TrainingDataContainerClass& step, cons
                 NotConnected();
                 return;
             }
-            if (SameVersion(reply.UpdatedOn, shownVersion))
+            if (reply.UpdatedOn == shownVersion)
                 return;
             SRC.response = std::move(reply);
             ShowSlideData(step);
