@@ -147,17 +147,17 @@ void AgentTrainingUI::OnSlidesReply(const TrainingDataContainerClass& step, cons
     StartTask(DownloadManager::CheckApiForNewData(
         TrainingApiEnums::MIXEDMEDIA, step.trainingSectionId, "",
         [this, step, shownVersion](const std::string& fresh) {
+            // Offline the stored reply stays shown; the user is told the service is out of reach.
             SlidesResponseClass::Response reply;
             if (fresh.empty() || !engine::json::Parse(fresh, reply)) {
-                if (SlideDeckManager* slides = SlideDeckManager::Instance())
-                    slides->NetworkTrainingClose();
                 NotConnected();
                 return;
             }
             if (reply.UpdatedOn == shownVersion)
                 return;
             SRC.response = std::move(reply);
-            ShowSlideData(step);
+            if (IsStillCurrent(step))
+                ShowSlideData(step);
         },
         IsSlidesReply));
 }

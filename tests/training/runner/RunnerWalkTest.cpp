@@ -94,22 +94,25 @@ std::string SlidesReply(int category, const std::string& version) {
            std::to_string(category) + R"(}],"Message":"ok","UpdatedOn":")" + version + R"("})";
 }
 
-// A stored slides reply is shown once, and again only from a fresh copy of another version; a
-// slide of the role-play category is skipped instead of being fetched again without end.
+// A stored slides reply is shown once, and again only from a fresh copy of another version while
+// its page is still the one shown; offline the stored reply stays shown. A slide of the role-play
+// category is skipped instead of being fetched again without end.
 TEST_F(RunnerWalkTest, SlideStepsShowFromTheStoreAndAgainOnlyForANewVersion) {
     struct Case {
         const char* name;
         int category;
         const char* freshVersion;  // nullptr: the service fails
+        bool pageMovedOn;          // the deck turned the page before the fresh copy arrived
         int slidesShown;           // by the second start
         int offline;
         int skipped;
     };
     const Case cases[] = {
-        {"same version", 6, "v1", 1, 0, 0},
-        {"new version", 6, "v2", 2, 0, 0},
-        {"service fails", 6, nullptr, 1, 1, 0},
-        {"role-play category", 9, "v1", 1, 0, 2},
+        {"same version", 6, "v1", false, 1, 0, 0},
+        {"new version", 6, "v2", false, 2, 0, 0},
+        {"new version after the page moved on", 6, "v2", true, 1, 0, 0},
+        {"service fails", 6, nullptr, false, 1, 1, 0},
+        {"role-play category", 9, "v1", false, 1, 0, 2},
     };
     const std::string showLine = "<b> --- ShowSlideData ---- </b>";
     const std::string skipLine = "ShowSectionObjectDetails: a slide has the role-play category; skipped";
@@ -134,12 +137,16 @@ TEST_F(RunnerWalkTest, SlideStepsShowFromTheStoreAndAgainOnlyForANewVersion) {
         server_.Fail(!c.freshVersion);
         startSlides();
         EXPECT_EQ(Logged(showLine), shown + 1) << "not shown from the store at once";
+        ASSERT_TRUE(runner_->CurrentTrainingData.has_value());
+        if (c.pageMovedOn)
+            runner_->CurrentTrainingData->traverseId = 1;
         ASSERT_TRUE(harness_.StepUntil(
             [&] { return server_.Count("GET /api/training/getSectionObjectsBySectionID/") == gets + 1; }));
         harness_.StepFrames(10);
         EXPECT_EQ(Logged(showLine) - shown, c.slidesShown);
         EXPECT_EQ(offline_, c.offline);
         EXPECT_EQ(Warned(skipLine) - skippedBefore, c.skipped);
+        EXPECT_TRUE(runner_->CurrentTrainingData.has_value()) << "the training closed";
         runner_->ResetTrainingDemo();
         ASSERT_TRUE(fs::remove(engine::Paths::PersistentDataPath() / "jsonData" /
                                ("MIXEDMEDIA_" + std::to_string(kSection) + "_.json")));
