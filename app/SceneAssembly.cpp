@@ -4,7 +4,9 @@
 #include "app/CameraRigAssembly.h"
 #include "app/ProjectOpener.h"
 #include "app/StageAssembly.h"
+#include "app/ui/training/ModelSlideView.h"
 #include "app/ui/training/ScenarioButtonsView.h"
+#include "app/ui/training/SlideDeckView.h"
 #include "app/ui/viewers/AnnotationView.h"
 #include "app/ui/viewers/HoverView.h"
 #include "app/ui/training/TrainingPanelView.h"
@@ -29,7 +31,9 @@
 #include "stage/anchoring/ARAnchorPlacementManager.h"
 #include "stage/camera/CameraManager.h"
 #include "training/experience/ExperienceManager.h"
+#include "training/placement/GlobalAnchorManager.h"
 #include "training/tours/TourManager.h"
+#include "ui/style/UiBuilder.h"
 
 namespace velmora::app {
 
@@ -91,9 +95,15 @@ void BuildContentLoading(engine::Scene& scene, LoadManager& loadManager, Velmora
     // The hover labels and the panorama walk-through of a loaded space.
     BuildHoverAnnotations(scene);
     BuildWalkthrough(scene);
+    // The slide-panel placements of the open project.
+    scene.CreateObject("GlobalAnchorManager").AddComponent<GlobalAnchorManager>();
+    // The slide deck in the space, with its full-screen panel and the 3D-model slides' templates.
+    BuildModelSlideTemplates(UiBuilder(Style::For(FormFactor::Tablet)), BuildSlideDeck(scene));
     // The experience list, holding the scene's tour state.
     engine::SceneObject& experiences = scene.CreateObject("ExperienceManager");
     auto& tours = experiences.AddComponent<TourManager>();
+    // The space's experience menus open from the station's tap, not by themselves on every load.
+    tours.autoStart = false;
     experiences.AddComponent<ExperienceManager>().tourManager = tours;
     // The scenarios of each loaded space, with their head-mounted buttons.
     BuildScenarioManager(scene);

@@ -10,6 +10,7 @@
 #include "collaboration/records/DollhouseAnnotationSyncData.h"
 #include "collaboration/records/ScenarioData.h"
 #include "collaboration/records/SerializedVectorThree.h"
+#include "collaboration/records/SlideDeckData.h"
 #include "collaboration/records/TransformData.h"
 #include "engine/events/Event.h"
 #include "engine/math/Math.h"
@@ -54,6 +55,9 @@ public:
                       const std::string& metadata, TrainingDisplayTemplate tra, std::int32_t annotationId);
     // The volatile sync message that the customer's footsteps play; nothing is applied here.
     void SyncFootstepAudio();
+    // The slide deck's edit mode and, with a placement, the panel's stored place and scale: sends
+    // "_SyncSlideDeck" and applies it here. No placement only switches the edit mode.
+    void SyncSlideDeck(std::optional<PanelLocationData> pld, bool isEdit);
 
     // Ends a running training demo, hands "_LoadSpaceNew" and a hide of the current space's
     // annotation to the relay and records the space as the playspace's currentFloorId when it is
@@ -103,6 +107,10 @@ public:
     // Makes the step's station (trainingId + 10000) the active furniture when it is registered,
     // then hands the step to the runner.
     void _SyncTraining(const TrainingDataContainerClass& TrainingData, bool offlinedata);
+    // Switches the deck's edit mode; then a placement with a finite positive scale whose panel id
+    // belongs to the open project is stored (on the service only by the member who made it) and
+    // places the deck when that id is the deck's current one.
+    void _SyncSlideDeck(const SlideDeckData& slideDeckData, bool offlinedata);
 
 private:
     static std::int32_t RelayUserId();

@@ -10,7 +10,9 @@ build="$root/build"
 port=8765
 service_pid=""
 if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+  # The service keeps what clients store (slide-panel placements) under service-data.
   "$build/tools/content-service/velmora-content-service" --root "$build/sample" --port "$port" \
+    --data "$build/service-data" \
     > "$build/content-service.log" 2>&1 &
   service_pid=$!
   trap 'kill "$service_pid" 2>/dev/null || true' EXIT
@@ -20,4 +22,5 @@ if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
   done
 fi
 
-"$build/app/velmora" "$@"
+# The generated read-only data (cursor images, version) stands in for what an install ships.
+VELMORA_READONLY_DIR="${VELMORA_READONLY_DIR:-$build/sample/readonly}" "$build/app/velmora" "$@"

@@ -1,5 +1,7 @@
 #include "app/ui/MenusAssembly.h"
 #include "app/ui/training/ScenarioButtonsView.h"
+#include "app/ui/training/TourAnnotationScreenView.h"
+#include "app/ui/training/TourStopView.h"
 #include "app/ui/training/TrainingMenuView.h"
 #include "app/ui/training/TrainingPanelView.h"
 
@@ -26,8 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "stage/presentation/Billboard.h"
-#include "training/TourAnnotationScreen.h"
 #include "training/menu/TrainingMenu.h"
+#include "training/tours/TourAnnotationScreen.h"
 #include "ui/PlatformUI.h"
 #include "ui/UIManager.h"
 #include "ui/coachmarks/CoachMarkTutorial.h"
@@ -331,7 +333,7 @@ void BuildMenus(engine::Scene& scene, PlatformUI& set, const UiBuilder& builder,
         UiBuilder::Stretched(privateSession.gameObject(), "PrivateSessionPanel").gameObject();
     set.privateSession = privateSession;
     set.userRoleSelector = HiddenHolder<PrivateSessionManager>(overlay, "UserRoleSelector");
-    set.tourAnnotationScreen = HiddenHolder<TourAnnotationScreen>(overlay, "TourAnnotationScreen");
+    set.tourAnnotationScreen = BuildTourAnnotationScreen(scene, builder, overlay);
     set.audioChannelScreen = HiddenHolder<AudioChannelScreen>(overlay, "AudioChannelScreen");
     BuildScenarioButtons(set, builder);
 }
@@ -351,6 +353,7 @@ void BuildSharedWidgets(engine::Scene& scene, VelmoraManager& state, UIManager& 
     dots.AddComponent<Billboard>();
     dots.SetActive(false);
     worldUi.loadingDots = dots;
+    BuildTourPanels(world, worldUi);
     ui.worldSpaceUI = worldUi;
 }
 

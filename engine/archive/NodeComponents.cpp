@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kAnimatorForm = "{\"clips\": [clip names]}";
 constexpr const char* kTimelineForm = "{\"clip\": name, \"wrap\": \"none\" | \"hold\" | \"loop\"}";
 constexpr const char* kSpriteForm = "{\"image\": name, \"size\": [width, height] (positive)}";
-constexpr const char* kSphereForm = "{\"radius\": positive number, \"center\": [x, y, z]}";
+constexpr const char* kSphereForm = "{\"radius\": positive number, \"center\": [x, y, z], \"trigger\": bool}";
 
 // The numbers of an array of exactly `count` finite numbers, or none.
 std::optional<std::vector<float>> ReadNumbers(const json::Json& entry, std::size_t count) {
@@ -108,6 +108,11 @@ std::optional<NodeComponents::Sphere> ReadSphere(const json::Json& entry) {
             return std::nullopt;
         sphere.center = archive_detail::ToEngineVector((*numbers)[0], (*numbers)[1], (*numbers)[2]);
     }
+    if (const auto trigger = entry.find("trigger"); trigger != entry.end()) {
+        if (!trigger->is_boolean())
+            return std::nullopt;
+        sphere.trigger = trigger->get<bool>();
+    }
     return sphere;
 }
 
@@ -182,6 +187,7 @@ void AttachSphere(SceneObject& object, const NodeComponents::Sphere& entry) {
     auto& sphere = object.AddComponent<SphereCollider>();
     sphere.radius = entry.radius;
     sphere.center = entry.center;
+    sphere.isTrigger = entry.trigger;
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ class SceneObject;
 //       the picture's proportions. An image the archive does not hold, or one that does not decode,
 //       is logged and no renderer is attached.
 //
-//   "sphereCollider": {"radius": 0.25, "center": [0, 0.1, 0]}
+//   "sphereCollider": {"radius": 0.25, "center": [0, 0.1, 0], "trigger": true}
 //       A SphereCollider of that radius around the centre (the node's local space, glTF axes like
 //       the node's pose); "center" is optional (the node's origin). The radius must be positive.
+//       "trigger" (optional, false when absent) makes it a trigger volume, which pointer rays pass.
 //
 // An entry of the list whose value is not of its form is logged and ignored: the copy is built
 // without that component.
@@ -61,6 +62,7 @@ struct NodeComponents {
     struct Sphere {
         float radius = 0.0f;
         Vector3 center{0.0f};  // engine axes
+        bool trigger = false;
         bool operator==(const Sphere&) const = default;
     };
 

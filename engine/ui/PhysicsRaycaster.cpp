@@ -16,8 +16,9 @@ void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const Ray ray = camera->ScreenPointToRay(Vector3(eventData.position, 0.0f));
     const int mask = eventMask & static_cast<int>(camera->cullingMask);
     for (const RaycastHit& hit : Physics::RaycastAll(ray.origin, ray.direction, maxRayDistance, mask)) {
+        // Trigger volumes sense who is inside; a pointer passes through them.
         Collider* collider = hit.collider.Get();
-        if (!collider)
+        if (!collider || collider->isTrigger)
             continue;
         RaycastResult result;
         result.gameObject = &collider->gameObject();

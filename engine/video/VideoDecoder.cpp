@@ -86,6 +86,26 @@ void QuietLibraryLog() {
     (void)once;
 }
 
+bool IsWebAddress(const std::string& path) {
+    return path.starts_with("http://") || path.starts_with("https://");
+}
+
+// Options for opening the input: a web address may use the web protocols only (a reply can not
+// redirect the reader to a local file or another scheme) and gives up on a silent server.
+AVDictionary* InputOptions(const std::string& path) {
+    if (!IsWebAddress(path))
+        return nullptr;
+    static const bool networkReady = [] {
+        avformat_network_init();
+        return true;
+    }();
+    (void)networkReady;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "http,https,tcp,tls", 0);
+    av_dict_set(&options, "rw_timeout", "15000000", 0);  // microseconds
+    return options;
+}
+
 }  // namespace
 
 struct VideoDecoder::Media {
@@ -183,8 +203,11 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, AudioS
                                                  std::string& error) {
     QuietLibraryLog();
     auto media = std::make_unique<Media>();
-    if (const int result = avformat_open_input(&media->format, path.c_str(), nullptr, nullptr); result < 0) {
-        error = "can not open " + path + ": " + AvError(result);
+    AVDictionary* options = InputOptions(path);
+    const int opened = avformat_open_input(&media->format, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
+        error = "can not open " + path + ": " + AvError(opened);
         return nullptr;
     }
     if (const int result = avformat_find_stream_info(media->format, nullptr); result < 0) {

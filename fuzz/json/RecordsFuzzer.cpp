@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the JSON reader, the reply records' reader, the reply checks, the space
-// reply reader, the training replies and step, the JSON clean-up and the reader of archive node
-// extras (the components they attach): none may crash, leak or throw, whatever the input.
+// reply reader, the training replies and step, the slide-panel placement reply, the JSON clean-up
+// and the reader of archive node extras (the components they attach): none may crash, leak or
+// throw, whatever the input.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "training/records/MixedJsonResponseClass.h"
 #include "training/records/NodeTaskClass.h"
 #include "training/records/NodeTextTwoClass.h"
+#include "training/records/PanelLocationDataResponse.h"
 #include "training/records/PrivateSeesionTrainingResponse.h"
 #include "training/records/StateMachineNode.h"
 #include "training/records/TrainingDataContainerClass.h"
@@ -61,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseAndWrite<velmora::NodeTextTwoClass>(text);
     ParseAndWrite<velmora::MixedJsonResponseClass::NodeWorldLocation>(text);
     ParseAndWrite<velmora::SlidesResponseClass::Response>(text);
+    // The size texts of slides and annotations, and the slide-panel placement reply.
+    ParseAndWrite<velmora::MixedJsonResponseClass::Size>(text);
+    ParseAndWrite<velmora::PanelLocationDataResponse::Response>(text);
     ParseAndWrite<velmora::TrainingDataContainerClass>(text);
     // The training menu reply and the private-session section registration reply.
     ParseAndWrite<velmora::TrainingResponseClass::Response>(text);

@@ -16,7 +16,7 @@
 #include "stage/anchoring/ARAnchorPlacementManager.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/interactables/TargetManager.h"
-#include "training/GlobalAnchorManager.h"
+#include "training/placement/GlobalAnchorManager.h"
 #include "ui/project/DesignController.h"
 
 namespace velmora {

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "core/config/APIManager.h"
 #include "core/events/EventManager.h"
+#include "core/save/VelmoraData.h"
 #include "core/state/VelmoraManager.h"
 #include "engine/ar/ARSession.h"
 #include "engine/device/DeepLink.h"
@@ -70,9 +71,15 @@ protected:
         engine::Device::Reset();
         app_ = std::make_unique<velmora::app::Application>(options);
         app_->DetachWindowInput();
+        if (tipsPlayed_ && state().velmoraData)
+            state().velmoraData->CoachMarkPlayed();
         velmora::APIManager::Instance()->GetAppConfig().SetContentServiceBase(
             serviceBase.empty() ? service_.BaseUrl() : serviceBase);
     }
+
+    // Tests start as a returning user whose tips have been played, so the first space load opens
+    // no tips over the view; a test of the tips clears this before StartApp.
+    bool tipsPlayed_ = true;
 
     velmora::VelmoraManager& state() { return *velmora::VelmoraManager::Instance(); }
     velmora::EventManager& hub() { return *velmora::EventManager::Instance(); }

@@ -175,7 +175,7 @@ std::string ApiCall::Form(const std::string& key) const {
 }
 
 ContentService::ContentService(ContentCatalog catalog, const ServiceOptions& options)
-    : catalog_(std::move(catalog)), faults_(options) {
+    : catalog_(std::move(catalog)), faults_(options), panels_(options.dataDir) {
     if (!options.requestLog.empty()) {
         // httplib calls this once for every response, after the request body was read and before
         // anything is sent: a client that has its reply finds its line in the file. A request

@@ -1,6 +1,12 @@
 #include "tools/content-service/PanelLocationStore.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
 
 namespace velmora::content {
 
@@ -26,10 +32,80 @@ int Number(const nlohmann::json& record, const char* key) {
 
 }  // namespace
 
+PanelLocationStore::PanelLocationStore(std::filesystem::path dataDir) {
+    if (dataDir.empty()) {
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        throw std::runtime_error("cannot create the data folder " + dataDir.string() + ": " + ec.message());
+    }
+    file_ = dataDir / kFileName;
+    Load();
+}
+
+// The file: {"nextId": N, "records": [stored record, ...]}; each record names its project and
+// partition.
+void PanelLocationStore::Load() {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        return;  // nothing stored yet
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto stored = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (stored.is_discarded() || !stored.is_object() || !stored.contains("nextId") ||
+        !stored["nextId"].is_number_integer() || !stored.contains("records") ||
+        !stored["records"].is_array()) {
+        throw std::runtime_error("the placement file " + file_.string() + " is not the store's records");
+    }
+    nextId_ = stored["nextId"].get<int>();
+    for (const auto& record : stored["records"]) {
+        if (!record.is_object()) {
+            throw std::runtime_error("the placement file " + file_.string() +
+                                     " holds a record that is no object");
+        }
+        records_[{Number(record, "ProjectID"), Text(record, "PartitionId")}].push_back(record);
+    }
+}
+
+void PanelLocationStore::Persist(const Records& records, int nextId) const {
+    if (file_.empty()) {
+        return;
+    }
+    nlohmann::ordered_json stored;
+    stored["nextId"] = nextId;
+    stored["records"] = nlohmann::ordered_json::array();
+    for (const auto& [key, list] : records) {
+        for (const auto& record : list) {
+            stored["records"].push_back(record);
+        }
+    }
+    const std::filesystem::path temporary = file_.string() + "." + std::to_string(getpid()) + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << stored.dump(2);
+        out.flush();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw std::runtime_error("cannot write " + temporary.string());
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file_, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::runtime_error("cannot replace " + file_.string() + ": " + ec.message());
+    }
+}
+
 nlohmann::ordered_json PanelLocationStore::Put(int projectId, const std::string& partition,
                                                const nlohmann::json& record) {
     std::lock_guard lock(mutex_);
-    const int serial = nextId_++;
+    const int serial = nextId_;
     nlohmann::ordered_json stored;
     stored["id"] = Text(record, "id");
     stored["panelId"] = Text(record, "panelId");
@@ -47,14 +123,23 @@ nlohmann::ordered_json PanelLocationStore::Put(int projectId, const std::string&
             .count());
     stored["panelScale"] = Vector(record, "panelScale");
 
-    auto& list = records_[{projectId, partition}];
+    // The change is written first and kept only once it is on disk.
+    Records changed = records_;
+    auto& list = changed[{projectId, partition}];
+    bool replaced = false;
     for (auto& existing : list) {
         if (existing["id"] == stored["id"]) {
             existing = stored;
-            return stored;
+            replaced = true;
+            break;
         }
     }
-    list.push_back(stored);
+    if (!replaced) {
+        list.push_back(stored);
+    }
+    Persist(changed, serial + 1);
+    records_ = std::move(changed);
+    nextId_ = serial + 1;
     return stored;
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora-content-service --root DIR [--port N] [--slow-ms N] [--fail-rate R] [--fail PATTERN] "
-    "[--drop-after-bytes N] [--bandwidth BYTES_PER_SECOND] [--request-log FILE] [--exit-with-parent PID]";
+    "[--drop-after-bytes N] [--bandwidth BYTES_PER_SECOND] [--request-log FILE] [--exit-with-parent PID] "
+    "[--data DIR]";
 
 template <typename Number>
 bool ParseNumber(std::string_view text, Number* out) {
@@ -54,6 +55,8 @@ std::optional<ServiceOptions> ServiceOptions::Parse(int argc, const char* const*
             ok = ParseNumber(value, &options.bandwidth) && options.bandwidth > 0;
         } else if (flag == "--request-log") {
             options.requestLog = value;
+        } else if (flag == "--data") {
+            options.dataDir = value;
         } else if (flag == "--exit-with-parent") {
             ok = ParseNumber(value, &options.exitWithParent) && options.exitWithParent > 0;
         } else {

@@ -1,8 +1,10 @@
-// velmora-content-service --root DIR --port N [fault flags] [--request-log FILE] [--exit-with-parent PID]:
+// velmora-content-service --root DIR --port N [fault flags] [--request-log FILE] [--exit-with-parent PID]
+// [--data DIR]:
 // serves the sample content on 127.0.0.1. The first line on stdout is "listening on 127.0.0.1:PORT";
 // SIGTERM or SIGINT stops it, and so does the end of process PID when it started the service. With
 // --request-log, each request is appended to FILE as "METHOD TARGET" plus " token=VALUE" when it
-// carries a token, written before the reply is sent.
+// carries a token, written before the reply is sent. With --data, stored placements are kept in DIR
+// across restarts.
 #include "tools/content-service/ContentCatalog.h"
 #include "tools/content-service/ContentService.h"
 #include "tools/content-service/ServiceOptions.h"
@@ -11,8 +13,10 @@
 #include <unistd.h>
 #include <chrono>
 #include <csignal>
+#include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -55,7 +59,15 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    velmora::content::ContentService service(std::move(*catalog), *options);
+    // The service reads its stored records when it is made; a data folder it cannot use ends it.
+    std::optional<velmora::content::ContentService> made;
+    try {
+        made.emplace(std::move(*catalog), *options);
+    } catch (const std::exception& failure) {
+        std::cerr << "velmora-content-service: " << failure.what() << "\n";
+        return 1;
+    }
+    velmora::content::ContentService& service = *made;
     const int port = service.Bind(options->port);
     if (port <= 0) {
         std::cerr << "velmora-content-service: cannot bind 127.0.0.1:" << options->port << "\n";

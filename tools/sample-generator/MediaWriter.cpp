@@ -4,7 +4,9 @@
 #include "tools/sample-generator/Artwork.h"
 #include "tools/sample-generator/SampleIds.h"
 #include "tools/sample-generator/SampleMovie.h"
+#include "tools/sample-generator/SlideMedia.h"
 #include "tools/sample-generator/SpaceArchiveBuilder.h"
+#include "tools/sample-generator/TourReplies.h"
 #include "tools/sample-generator/WavWriter.h"
 
 #include <stdexcept>
@@ -66,6 +68,8 @@ void MediaWriter::WriteAll() const {
     WriteImageArchives();
     WritePictures();
     WriteVideos();
+    SlideMedia(output_).WriteAll();
+    TourReplies::WriteMedia(output_);
     output_.WriteText(std::string(content::kReadOnlyDir) + "/version.txt", "1.0");
 }
 
@@ -136,9 +140,6 @@ void MediaWriter::WritePictures() const {
     Images("/training/502/badges.jpg", Jpeg(Picture(19, 400, 225)));
     // The visitor's words: three seconds of the rising tone sequence.
     Storage(paths::kVisitorSound, EncodeWav(movie::ToneTrack(3.0), movie::kSoundRate));
-    Images(training + "slide-1.jpg", Jpeg(Slide(1, 1280, 720)));
-    Images(training + "slide-2.jpg", Jpeg(Slide(2, 1280, 720)));
-    Images(training + "exit-sign.jpg", Jpeg(Picture(12, 600, 400)));
 }
 
 void MediaWriter::WriteVideos() const {

@@ -7,7 +7,8 @@
 namespace velmora::sample {
 
 // Writes the media of the sample: content archives, pictures and videos behind the storage and
-// image-storage endpoints, and the client's read-only "version.txt".
+// image-storage endpoints (the slide sections' through SlideMedia), and the client's read-only
+// "version.txt".
 class MediaWriter {
 public:
     explicit MediaWriter(const SampleOutput& output);

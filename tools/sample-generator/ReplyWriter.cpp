@@ -3,6 +3,7 @@
 #include "tools/content-service/ContentLayout.h"
 #include "tools/sample-generator/ReplyEnvelope.h"
 #include "tools/sample-generator/SampleIds.h"
+#include "tools/sample-generator/SlideReplies.h"
 #include "tools/sample-generator/TrainingReplies.h"
 
 #include <string>
@@ -19,7 +20,6 @@ using reply::TrainingEnvelope;
 using std::to_string;
 
 constexpr const char* kUpdated = "2024-05-14T09:30:00Z";
-constexpr const char* kTrainingUpdated = ids::kTrainingUpdatedOn;
 constexpr const char* kStorage = content::kStorageMarker;
 constexpr const char* kImages = content::kImagesMarker;
 
@@ -600,77 +600,7 @@ Json SectionObjectData(int id, const std::string& name, const std::string& archi
     return json;
 }
 
-// ---- Slides and feedback ------------------------------------------------------------------------
-
-Json SlideAnnotation(int id, const char* behaviour, int templateId, double x, double y, int link,
-                     const std::string& mediaPath, const std::string& text) {
-    Json json;
-    json["AnnotationID"] = id;
-    json["AnnotationName"] = "Hotspot" + to_string(id);
-    json["BehaviorType"] = behaviour;
-    json["TriggerType"] = "Click";
-    json["DisplayTemplateName"] = templateId == 1 ? "Image" : "Text";
-    json["DisplayTemplateID"] = templateId;
-    json["X_Coordinate"] = x;
-    json["Y_Coordinate"] = y;
-    json["Size"] = Json{{"Width", 120}, {"Height", 80}}.dump();
-    json["SectionObjectLinkID"] = link;
-    json["UpdatedOn"] = kTrainingUpdated;
-    json["SOMediaFileID"] = 0;
-    json["MediaFileDesc"] = "";
-    json["MediaFileID"] = 7000 + id;
-    json["MediaFilePath"] = mediaPath;
-    json["MediaFileAssetBundleID"] = 0;
-    json["AssetBundleURL"] = "";
-    json["PlatformID"] = 5;
-    json["DisplayTemplateCategory"] = templateId;
-    json["TextContent"] = text;
-    return json;
-}
-
-Json SlideRecord(int id, int page, int category, Json annotations) {
-    Json json;
-    json["SectionObjectID"] = id;
-    json["SectionObjectName"] = "Slide " + to_string(page);
-    json["DisplayOrder"] = page;
-    json["SectionObjectSourceID"] = id;
-    json["Thumbnail"] = "";
-    json["SODTRoleID"] = 0;
-    json["RoleName"] = "";
-    json["MediaFileID"] = 8000 + id;
-    json["MediaFilePath"] = std::string(paths::kTrainingFolder) + "slide-" + to_string(page) + ".jpg";
-    json["MediaFileName"] = "slide-" + to_string(page) + ".jpg";
-    json["ContentTypeID"] = 1;
-    json["MediaFileSize"] = Json{{"Width", 1280}, {"Height", 720}}.dump();
-    json["UpdatedOn"] = kTrainingUpdated;
-    json["ContentTypeName"] = "Image";
-    json["DisplayTemplateID"] = 6;
-    json["DisplayTemplateName"] = "SLIDES";
-    json["DisplayTemplateCategory"] = category;
-    json["DisplayTemplateAssetBundleID"] = "";
-    json["DTAssetBundle"] = "";
-    json["MediaFileAssetBundleID"] = "";
-    json["MFAssetBundle"] = "";
-    json["TextDataID"] = "";
-    json["TextContent"] = "";
-    json["Annotations"] = std::move(annotations);
-    return json;
-}
-
-Json SlidesReply(int sectionId) {
-    const int first = sectionId * 10 + 1;
-    const int second = sectionId * 10 + 2;
-    Json slides = Json::array();
-    slides.push_back(SlideRecord(
-        first, 1, 6,
-        Json::array({SlideAnnotation(1, "LinkSO", 2, 900, 500, second, "", "Next page"),
-                     SlideAnnotation(2, "Info", 2, 200, 300, 0, "", "The reception is on level 1.")})));
-    slides.push_back(SlideRecord(
-        second, 2, 6,
-        Json::array({SlideAnnotation(3, "Info", 1, 640, 360, 0,
-                                     std::string(paths::kTrainingFolder) + "exit-sign.jpg", "")})));
-    return TrainingEnvelope(slides, "Section objects", kTrainingUpdated);
-}
+// ---- Feedback ----------------------------------------------------------------------------------
 
 Json FeedbackQuestions() {
     Json questions = Json::array();
@@ -756,7 +686,8 @@ void ReplyWriter::WriteCatalog() const {
                                                     {"ProductUniqueID", ids::kOneEntryGuid},
                                                     {"ProjectId", ids::kHarbourOffice}}});
     std::vector<int> sectionIds = TrainingReplies::RolePlaySections();
-    sectionIds.insert(sectionIds.end(), {ids::kSlidesSection, ids::kMixedMediaSection});
+    for (const int section : SlideReplies::Sections())
+        sectionIds.push_back(section);
     Json sections = Json::array();
     for (int id : sectionIds) {
         sections.push_back(Json{{"TrainingSectionID", id}, {"ProjectId", ids::kHarbourOffice}});
@@ -879,10 +810,9 @@ void ReplyWriter::WriteTraining() const {
     for (const int section : TrainingReplies::RolePlaySections()) {
         Reply(content::replies::kRolePlay, to_string(section) + ".json", TrainingReplies::RolePlay(section));
     }
-    Reply(content::replies::kMixedMedia, to_string(ids::kSlidesSection) + ".json",
-          SlidesReply(ids::kSlidesSection));
-    Reply(content::replies::kMixedMedia, to_string(ids::kMixedMediaSection) + ".json",
-          SlidesReply(ids::kMixedMediaSection));
+    for (const int section : SlideReplies::Sections()) {
+        Reply(content::replies::kMixedMedia, to_string(section) + ".json", SlideReplies::MixedMedia(section));
+    }
     Reply(content::replies::kFeedbackQuestions, to_string(ids::kRolePlaySection) + ".json",
           FeedbackQuestions());
 }

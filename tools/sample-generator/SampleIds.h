@@ -49,6 +49,81 @@ inline constexpr int kStationId = 900;
 inline constexpr int kRolePlaySection = 601;
 inline constexpr int kSlidesSection = 602;
 inline constexpr int kMixedMediaSection = 603;
+inline constexpr int kTourSection = 604;  // "Console tour", family Role play
+
+// Anchor nodes of the console station (children of its "$trainable" node).
+inline constexpr const char* kSlideAnchorNode = "&slidedeck";        // SlidePosition
+inline constexpr const char* kModelAnchorNode = "&modeldemo";        // Modeldemoposition
+inline constexpr const char* kHandheldAnchorNode = "&handhelddemo";  // Handheldemoposition
+
+// ---- Slide deck, section 602 "Building overview" (category 6, three pages) ---------------------
+// Section objects (SectionObjectID) in page order, and their slide media (MediaFileID).
+inline constexpr int kOverviewPage0 = 6021;  // image storage (ContentTypeID 1), 1920 x 1080
+inline constexpr int kOverviewPage1 = 6022;  // plain storage (ContentTypeID 2), no "MediaFileSize"
+inline constexpr int kOverviewPage2 = 6023;  // image storage, 1000 x 500
+inline constexpr int kOverviewPage0Medium = 60210;
+inline constexpr int kOverviewPage1Medium = 60220;
+inline constexpr int kOverviewPage2Medium = 60230;
+inline constexpr int kOverviewPage0Width = 1920;
+inline constexpr int kOverviewPage0Height = 1080;
+inline constexpr int kOverviewPage1Width = 1200;  // native size, known only from the decoded image
+inline constexpr int kOverviewPage1Height = 800;
+inline constexpr int kOverviewPage2Width = 1000;
+inline constexpr int kOverviewPage2Height = 500;
+// Hotspots (AnnotationID). Page 0: a "LinkSO" to page 2 and three "Info" hotspots.
+inline constexpr int kLinkHotspot = 6201;          // "LinkSO", SectionObjectLinkID kOverviewPage2
+inline constexpr int kImageHotspot = 6202;         // "Info", DisplayTemplateID 1: image 1200 x 600
+inline constexpr int kTextHotspot = 6203;          // "Info", DisplayTemplateID 2
+inline constexpr int kVideoHotspot = 6204;         // "Info", DisplayTemplateID 3
+inline constexpr int kPlainPageHotspot = 6211;     // page 1: "Info" text
+inline constexpr int kLastPageHotspot = 6221;      // page 2: "Info" text
+inline constexpr int kImageHotspotMedium = 62020;  // MediaFileID of the image annotation
+inline constexpr int kVideoHotspotMedium = 62040;
+inline constexpr const char* kTextHotspotText = "The reception is on level 1, beside the lifts.";
+inline constexpr const char* kPlainPageHotspotText = "Meeting rooms are booked at the reception.";
+inline constexpr const char* kLastPageHotspotText = "The terrace opens at 8:00.";
+// Hotspot sizes on the slide ("Size" {"Width","Height"}, native pixels).
+inline constexpr int kHotspotWidth = 160;
+inline constexpr int kHotspotHeight = 120;
+inline constexpr int kAnnotationImageWidth = 1200;  // shown 600 x 300
+inline constexpr int kAnnotationImageHeight = 600;
+
+// ---- Mixed media, section 603 "Emergency exits" -----------------------------------------------
+inline constexpr int kExitsModelSlide = 6031;  // category 5, "MFAssetBundle" kExitsModelArchive
+inline constexpr int kExitsAppSlide = 6032;    // category 7, "DTAssetBundle" kDeviceArchive
+inline constexpr int kExitsModelMedium = 60310;
+inline constexpr int kExitsAppMedium = 60320;
+inline constexpr int kExitsAppSlideWidth = 1080;
+inline constexpr int kExitsAppSlideHeight = 1920;
+// Model annotations (AnnotationID, DisplayTemplateCategory 1, 2, 3), each named after a node of the
+// model (AnnotationName); the model also has a "ButtonPanelPoint".
+inline constexpr int kModelImageAnnotation = 6301;
+inline constexpr int kModelTextAnnotation = 6302;
+inline constexpr int kModelVideoAnnotation = 6303;
+inline constexpr int kModelImageAnnotationMedium = 63010;
+inline constexpr int kModelVideoAnnotationMedium = 63030;
+inline constexpr const char* kModelImageNode = "ExitSign_North";
+inline constexpr const char* kModelTextNode = "AssemblyPoint";
+inline constexpr const char* kModelVideoNode = "Stairwell_Door";
+inline constexpr const char* kButtonPanelPoint = "ButtonPanelPoint";
+inline constexpr const char* kModelTextAnnotationText = "Meet at the assembly point by the harbour gate.";
+inline constexpr const char* kExitsModelRoot = "EmergencyExitsModel";  // the archive's first asset
+// The device model of the phone-app slide: its first node whose name contains "screen".
+inline constexpr const char* kDeviceRoot = "HandheldDevice";
+inline constexpr const char* kDeviceScreenNode = "Device_screen";
+inline constexpr const char* kDeviceScreenMaterial = "DeviceScreen";  // the screen's own material
+
+// ---- Cursor images (read-only data, PNG with the hot spot in pixels from the top-left) ---------
+inline constexpr const char* kMoveCursorImage = "cursors/move.png";  // under the read-only folder
+inline constexpr int kMoveCursorHotspotX = 16;                       // 32 x 32, centre
+inline constexpr int kMoveCursorHotspotY = 16;
+inline constexpr const char* kResizeCursorImage = "cursors/resize.png";  // 32 x 32, centre
+inline constexpr int kResizeCursorHotspotX = 16;
+inline constexpr int kResizeCursorHotspotY = 16;
+inline constexpr const char* kHotspotCursorImage = "cursors/hotspot.png";  // 32 x 32, a pointing hand
+inline constexpr int kHotspotCursorHotspotX = 6;                           // the finger tip
+inline constexpr int kHotspotCursorHotspotY = 1;
+inline constexpr int kCursorSize = 32;
 
 // Node keys the training replies refer to.
 inline constexpr const char* kValveRef = "Ref_MainValve";
@@ -65,12 +140,15 @@ inline constexpr const char* kProductName = "Harbour Office onboarding";
 inline constexpr int kFamilyAbout = 1;     // sections 602 and 603 (slides)
 inline constexpr int kFamilyHowTo = 2;     // the nine sections kHowToFirstSection ...
 inline constexpr int kFamilyRolePlay = 4;  // section 601 only
+inline constexpr int kFamilyTour = 5;      // section 604 only (the console tour)
 inline constexpr const char* kFamilyAboutName = "About";
 inline constexpr const char* kFamilyHowToName = "How to";
 inline constexpr const char* kFamilyRolePlayName = "Role play";
+inline constexpr const char* kFamilyTourName = "Tours";
+inline constexpr int kFamilyCount = 4;  // of product 501
 inline constexpr int kHowToFirstSection = 611;  // 611 to 619, each a short role play
 inline constexpr int kHowToSectionCount = 9;
-inline constexpr int kMenuEntryCount = 12;  // 1 + 2 + 9 entries
+inline constexpr int kMenuEntryCount = 13;  // 2 + 2 + 9 entries
 // A second product whose menu has a single entry (reached from the experience list).
 inline constexpr int kOneEntryProduct = 502;
 inline constexpr const char* kOneEntryGuid = "2b8e61f0-5c3d-4a9e-8f17-6d5e4c3b2a10";
@@ -175,6 +253,39 @@ inline constexpr const char* kPowerCutTitle = "Power cut";  // its position node
 inline constexpr const char* kPowerCutObject = "Scenerio_PowerCut";
 inline constexpr const char* kPowerCutPosition = "ScenarioStart_PowerCut";  // in no model
 
+// ---- Tour, section 604 "Console tour" ----------------------------------------------------------
+// START_NODE -> the tour step (one state-machine medium whose answers carry the stops and their
+// annotations) -(tap on kTourFinishCollider)-> the closing dialog (DisplayOrder 0).
+inline constexpr int kTourStartNode = 6401;
+inline constexpr int kTourStepNode = 6402;
+inline constexpr int kTourEndNode = 6403;
+inline constexpr int kTourStepMedium = 64021;
+inline constexpr int kTourId = 1;
+inline constexpr const char* kTourName = "Console tour";
+// The tour step's PreAnimName: a part of both models that the stops lie under.
+inline constexpr const char* kTourPart = "ConsoleTour";
+inline constexpr const char* kTourFinishCollider = "TourFinish_Button";  // real-scale, on the console
+// Stops (StopId 1 and 2): the part, its trigger (a sphere at eye height) and pose target are the
+// stop's name + "_Trigger" and + "_Pose".
+inline constexpr const char* kReceptionStop = "TourStop_Reception";
+inline constexpr const char* kConsoleStop = "TourStop_Console";
+// Stop annotations (AnnotationId, the answer's AnnotationID is the same), each on a real-scale
+// part below its stop with a sprite child and a sphere collider.
+inline constexpr int kTourTextAnnotation = 6041;        // stop 1, text
+inline constexpr int kTourImageAnnotation = 6042;       // stop 1, image
+inline constexpr int kTourVideoAnnotation = 6043;       // stop 2, video
+inline constexpr int kTourLeftArrowAnnotation = 6044;   // stop 2
+inline constexpr int kTourRightArrowAnnotation = 6045;  // stop 2
+inline constexpr const char* kTourTextPart = "TourNote_Reception";
+inline constexpr const char* kTourImagePart = "TourImage_Reception";
+inline constexpr const char* kTourVideoPart = "TourVideo_Console";
+inline constexpr const char* kTourLeftArrowPart = "TourArrowLeft_Console";
+inline constexpr const char* kTourRightArrowPart = "TourArrowRight_Console";
+inline constexpr const char* kTourMarkerImage = "TourMarker";  // the archive's sprite picture
+inline constexpr const char* kTourText = "Visitors sign in here; badges are in the top drawer.";
+inline constexpr int kTourImageWidth = 1600;  // the full image; served as it is for "?w=800"
+inline constexpr int kTourImageHeight = 900;
+
 }  // namespace velmora::sample::ids
 
 // Media paths, relative to the storage ("storage") or image-storage ("images") endpoint. A record's
@@ -207,5 +318,25 @@ inline constexpr const char* kContactFolder = "/contacts/";  // + file name
 inline constexpr const char* kProjectThumbnailName = "thumbnail.JPG";  // under "/projects/{id}/"
 inline constexpr const char* kVideoFolder = "/videos/";                // + name + ".mp4" / ".jpg"
 inline constexpr const char* kTrainingFolder = "/training/501/";       // role-play and slide images
+// Slide images: image storage (served for "?w=1080") unless noted.
+inline constexpr const char* kOverviewPage0Image = "/training/501/slides/building-overview.jpg";
+inline constexpr const char* kOverviewPage1Image = "/training/501/slides/floor-plan.png";  // storage
+inline constexpr const char* kOverviewPage2Image = "/training/501/slides/terrace.jpg";
+inline constexpr const char* kExitsModelImage = "/training/501/slides/exits-model.jpg";  // thumbnail
+inline constexpr const char* kExitsAppImage = "/training/501/slides/exits-app.jpg";      // 1080 x 1920
+// Slide annotations: images on the image storage, videos on the storage.
+inline constexpr const char* kAnnotationImage = "/training/501/annotations/reception.jpg";  // 1200x600
+inline constexpr const char* kAnnotationVideo = "/training/501/annotations/lifts.mp4";
+inline constexpr const char* kModelAnnotationImage = "/training/501/annotations/exit-sign.jpg";
+inline constexpr const char* kModelAnnotationVideo = "/training/501/annotations/stairwell.mp4";
+// Tour annotations: images and thumbnails on the image storage, the video on the storage.
+inline constexpr const char* kTourImageThumbnail = "/training/501/tours/reception-thumb.jpg";
+inline constexpr const char* kTourImage = "/training/501/tours/reception.jpg";
+inline constexpr const char* kTourVideoThumbnail = "/training/501/tours/console-thumb.jpg";
+inline constexpr const char* kTourVideo = "/training/501/tours/console.mp4";
+
+// Storage endpoint: content archives of the mixed-media slides.
+inline constexpr const char* kExitsModelArchive = "/training/501/models/emergency-exits.glb";
+inline constexpr const char* kDeviceArchive = "/training/501/models/handheld-device.glb";
 
 }  // namespace velmora::sample::paths

@@ -132,6 +132,7 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
         Box("AnnotationModel", target, {0, 0, 0}, {0.3, 0.3, 0.3}, wood_);
         Box("NoticeBoard", root, {-2, 1.4, -3.9}, {0.8, 0.6, 0.05}, marker_);
         Scenarios(root, true);
+        TourParts(root, true);
         return;
     }
 
@@ -157,6 +158,7 @@ void SpaceArchiveBuilder::OfficeModel(bool dollhouse) {
     GaugeParts(root);
     ToolboxParts(root);
     Scenarios(root, false);
+    TourParts(root, false);
 }
 
 // Real-scale annotation without texts or target: the door at the end of the partition, whose

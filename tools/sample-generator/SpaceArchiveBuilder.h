@@ -35,6 +35,8 @@ private:
     void GaugeParts(int root);
     void ToolboxParts(int root);
     void Scenarios(int root, bool dollhouse);
+    // The console tour's stops and annotation parts (SpaceArchiveBuilderTour.cpp).
+    void TourParts(int root, bool dollhouse);
     void Walls(int parent, double width, double depth, double height);
     int Box(const std::string& name, int parent, Vec3 position, Vec3 size, int material);
     int Empty(const std::string& name, int parent, Vec3 position = {});

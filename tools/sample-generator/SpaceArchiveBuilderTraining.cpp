@@ -49,6 +49,8 @@ nlohmann::json SphereCollider(double radius, Vec3 center = {}) {
     return {{"sphereCollider", {{"radius", radius}, {"center", {center.x, center.y, center.z}}}}};
 }
 
+constexpr double kConsoleDepth = 0.6;  // the console is 1 m wide and high
+
 struct CockpitControl {
     const char* name;
     Vec3 position;
@@ -64,19 +66,26 @@ struct CockpitControl {
 void SpaceArchiveBuilder::TrainingStation(int root) {
     const int console = Box(
         "Console$trainable#" + std::to_string(ids::kStationId) + "@" + std::to_string(ids::kTrainingProduct),
-        root, {4, 0.5, 0}, {1.0, 1.0, 0.6}, marker_);
-    Empty("&slidedeck", console, {0, 1.2, 0});
-    Empty("&handhelddemo", console, {0.5, 0.8, 0});
-    Empty("&modeldemo", console, {-0.5, 0.8, 0});
+        root, {4, 0.5, 0}, {1.0, 1.0, kConsoleDepth}, marker_);
+    // A child of the console in metres: it undoes the console's scale, so that what is placed
+    // under it keeps its own size.
+    const auto unscaled = [&](const char* name, Vec3 position) {
+        Pose pose;
+        pose.position = position;
+        pose.scale = {1.0, 1.0, 1.0 / kConsoleDepth};
+        return writer_.AddNode(name, console, pose);
+    };
+    // The slide panel's place above the console; the hand-held device lies on its top at the front
+    // edge (-z, where the trainee stands), clear of the controls; the 3D model stands beside it at
+    // the height of its top.
+    unscaled(ids::kSlideAnchorNode, {0, 1.2, 0});
+    unscaled(ids::kHandheldAnchorNode, {0.3, 0.5, -0.45});
+    unscaled(ids::kModelAnchorNode, {-0.85, 0.5, -0.2});
     Empty("&trainingmenu", console, {0, 1.0, 0.5});
     const int trainingId = Empty("&trainingId", console);
     Empty(ids::kTrainingGuid, trainingId);
 
-    // The console's top, in metres: undo the console's scale.
-    Pose top;
-    top.position = {0, 0.5, 0};
-    top.scale = {1.0, 1.0, 1.0 / 0.6};
-    const int panel = writer_.AddNode("CockpitPanel", console, top);
+    const int panel = unscaled("CockpitPanel", {0, 0.5, 0});  // the console's top
     const CockpitControl controls[] = {
         {ids::kKnob, {-0.35, 0, -0.1}, {0.08, 0.06, 0.08}, {0.85, 0.2, 0.2, 1}},
         {ids::kSwitch, {-0.15, 0, -0.1}, {0.03, 0.1, 0.03}, {0.9, 0.75, 0.2, 1}},

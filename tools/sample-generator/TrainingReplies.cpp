@@ -2,6 +2,7 @@
 
 #include "tools/sample-generator/ReplyEnvelope.h"
 #include "tools/sample-generator/SampleIds.h"
+#include "tools/sample-generator/TourReplies.h"
 
 #include <initializer_list>
 #include <optional>
@@ -69,6 +70,8 @@ std::vector<MenuSection> MenuOf(int productId) {
                     ids::kFamilyAbout});
     for (int i = 5; i < ids::kHowToSectionCount; ++i)
         menu.push_back(HowTo(i));
+    menu.push_back({ids::kTourSection, 8, "CONVERSATION", "Console tour", ids::kFamilyTourName,
+                    ids::kFamilyTour});
     return menu;
 }
 
@@ -489,6 +492,22 @@ Json GreetingVisitor() {
     return nodes;
 }
 
+// Section 604, the console tour: its step's texts are the tour replies'.
+Json ConsoleTour() {
+    const MediumInfo step{ids::kTourStepMedium, 18, "ROLE_PLAY_CHOICE", TourReplies::StepText()};
+    Json answers = Json::array();
+    for (const TourReplies::Answer& answer : TourReplies::Answers())
+        answers.push_back(Answer(answer.id, step.mediaFileId, ids::kTourEndNode, answer.text));
+    const MediumInfo done{ids::kTourEndNode * 10 + 1, 17, "ROLE_PLAY_DIALOG_PANEL",
+                          DialogueText("Tour complete", "Well done", "You have seen every stop of the console tour.",
+                                       "Finish")};
+    return Json::array(
+        {Node(ids::kTourStartNode, "START_NODE", ids::kTourStepNode, Json::array()),
+         Node(ids::kTourStepNode, ids::kTourName, ids::kTourEndNode,
+              Json::array({Medium(ids::kTourStepNode, step, std::move(answers))})),
+         Node(ids::kTourEndNode, "Tour complete", 0, Json::array({Medium(ids::kTourEndNode, done)}))});
+}
+
 // A short section: its entry node and one text panel that ends the training.
 Json ShortSection(int sectionId, const std::string& title) {
     const int start = sectionId * 100 + 1;
@@ -528,15 +547,16 @@ Json TrainingReplies::Menu(int productId) {
 }
 
 std::vector<int> TrainingReplies::RolePlaySections() {
-    std::vector<int> sections = {ids::kRolePlaySection, ids::kOneEntrySection};
+    std::vector<int> sections = {ids::kRolePlaySection, ids::kOneEntrySection, ids::kTourSection};
     for (int i = 0; i < ids::kHowToSectionCount; ++i)
         sections.push_back(ids::kHowToFirstSection + i);
     return sections;
 }
 
 Json TrainingReplies::RolePlay(int sectionId) {
-    Json nodes =
-        sectionId == ids::kRolePlaySection ? GreetingVisitor() : ShortSection(sectionId, TitleOf(sectionId));
+    Json nodes = sectionId == ids::kRolePlaySection ? GreetingVisitor()
+                 : sectionId == ids::kTourSection   ? ConsoleTour()
+                                                    : ShortSection(sectionId, TitleOf(sectionId));
     Json body = reply::Envelope(200, std::move(nodes), "Role play section objects");
     body["UpdatedOn"] = kUpdatedOn;
     return body;

@@ -211,6 +211,10 @@ void AgentTrainingUI::ShowSlideData(TrainingDataContainerClass step) {
         return;
     }
     step.slideData = slides[static_cast<std::size_t>(step.traverseId)];
+    // A section's first step comes without its slide: the current step takes it, so that the
+    // deck's re-shows (full screen, orientation) find the page shown.
+    if (IsStillCurrent(step) && !CurrentTrainingData->slideData)
+        CurrentTrainingData->slideData = step.slideData;
     CurrentLoadedSectionObjectId = step.slideData->SectionObjectID;
     const auto category =
         static_cast<TrainingDisplayTemplateCategory>(step.slideData->DisplayTemplateCategory);

@@ -320,11 +320,11 @@ void ArmCollider(AgentTrainingUI& runner, SceneObject& collider, std::int32_t op
     AddOnce(runner.CurrentManipChoices, collider);
 }
 
-void HandOverTourParts(AgentTrainingUI& runner, const ManipChoice::Response& answer) {
+void HandOverTourParts(AgentTrainingUI& runner, const Answer& record, const ManipChoice::Response& answer) {
     if (answer.StopPoint.StopId >= 1) {
         const Step* kept = KeptTourStep(runner, answer.StopPoint.TourId);
         if (TourManager* tours = Tours(); kept && tours)
-            tours->SetTourStopData({answer, answer.StopPoint, kept->PreAnimName});
+            tours->SetTourStopData({record, answer.StopPoint, kept->PreAnimName});
     }
     const ManipChoice::StopAnnotation& annotation = answer.Annotation;
     if (annotation.AnnotationId < 1 || annotation.AnontationGameObject.value_or("").empty())
@@ -365,7 +365,7 @@ void ArmAnswer(AgentTrainingUI& runner, const MediaFile& medium, const Answer& r
     } else if (collider && (Is(step.ProgType, kGazeProgression) || Is(step.ProgType, kTouchProgression))) {
         ArmCollider(runner, *collider, record.AnnotationID, medium.MediaFileID, nodeId);
     }
-    HandOverTourParts(runner, answer);
+    HandOverTourParts(runner, record, answer);
 }
 
 void HideShellLoading() {

@@ -12,7 +12,7 @@
 #include "stage/anchoring/ARAnchorPlacementManager.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/playspace/PlayspaceManager.h"
-#include "training/TourAnnotationScreen.h"
+#include "training/tours/TourAnnotationScreen.h"
 #include "ui/UIManager.h"
 #include "ui/UiRefs.h"
 #include "ui/coachmarks/CoachMarkTutorial.h"

@@ -279,7 +279,7 @@ TEST(ContentArchiveUnloadTest, ReleaseUnusedAssetsDropsOnlyWhatNothingUses) {
     EXPECT_FALSE(usedMesh.expired());
 
     // Released textures are made again on demand.
-    EXPECT_EQ(archive->LoadAllTextures().size(), 5U);
+    EXPECT_EQ(archive->LoadAllTextures().size(), 6U);
 }
 
 // --- Loading across frames -------------------------------------------------------------------------
@@ -308,7 +308,7 @@ TEST(ContentArchiveAsyncTest, OpensInTheNextFrameAndPreparesTemplatesAcrossFrame
     ASSERT_GE(stepped.StepUntil([&] { return all->IsDone() && textures->IsDone(); }), 1);
     ASSERT_EQ(all->AllAssets().size(), 2U);
     EXPECT_EQ(all->AllAssets()[0]->name(), "Dollhouse");
-    EXPECT_EQ(textures->Textures().size(), 5U);
+    EXPECT_EQ(textures->Textures().size(), 6U);
 }
 
 TEST(ContentArchiveAsyncTest, ATaskAwaitsTheLoadAndTheTemplate) {

@@ -71,7 +71,8 @@ std::vector<int> RolePlaySectionsOfTheMenus() {
 // node (taking the first answer of a choice) ends the training without going round in circles.
 TEST(TrainingSampleTest, EveryRolePlaySectionCanBeWalkedToItsEnd) {
     const std::vector<int> sections = RolePlaySectionsOfTheMenus();
-    ASSERT_EQ(sections.size(), 1u + ids::kHowToSectionCount + 1u);
+    // Product 501: greeting, tour and the how-to sections; product 502: its one section.
+    ASSERT_EQ(sections.size(), 2u + ids::kHowToSectionCount + 1u);
     for (const int section : sections) {
         SCOPED_TRACE(section);
         const Json reply = RolePlay(section);
@@ -343,7 +344,7 @@ TEST(TrainingSampleTest, MenusGroupIntoFamiliesAndNameServedSections) {
     };
     const Case cases[] = {
         {ids::kTrainingProduct,
-         {{ids::kFamilyRolePlayName, 1}, {ids::kFamilyAboutName, 2}, {ids::kFamilyHowToName, 9}}},
+         {{ids::kFamilyRolePlayName, 1}, {ids::kFamilyAboutName, 2}, {ids::kFamilyHowToName, 9}, {ids::kFamilyTourName, 1}}},
         {ids::kOneEntryProduct, {{ids::kFamilyRolePlayName, 1}}},
     };
     for (const Case& row : cases) {

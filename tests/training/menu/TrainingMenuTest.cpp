@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sample's own menu: served as generated (the grouping case above rewrites nothing for it).
 TEST_F(TrainingMenuTest, TheSampleMenuNineHowToSectionsOnThreePages) {
-    ASSERT_TRUE(OpenFamilyList(ids::kTrainingGuid, ids::kTrainingProduct, 3));
+    ASSERT_TRUE(OpenFamilyList(ids::kTrainingGuid, ids::kTrainingProduct, ids::kFamilyCount));
     EXPECT_EQ(menu().m_Header->text, ids::kProductName);
     EXPECT_EQ(menu().getCountOfItems(TrainingFamilyType::HOWTO), ids::kHowToSectionCount);
     ASSERT_TRUE(OpenSections(TrainingFamilyType::HOWTO, 4));
@@ -243,7 +243,7 @@ class MenuRevalidation : public TrainingMenuTest, public ::testing::WithParamInt
 TEST_P(MenuRevalidation, StoredMenuShownAtOnceFreshOneOnlyWhenItsStampDiffers) {
     const RevalidationCase& change = GetParam();
     // Nothing stored: one fetch and no revalidation.
-    ASSERT_TRUE(OpenFamilyList(ids::kTrainingGuid, ids::kTrainingProduct, 3));
+    ASSERT_TRUE(OpenFamilyList(ids::kTrainingGuid, ids::kTrainingProduct, ids::kFamilyCount));
     Seconds(1.0f);
     EXPECT_EQ(MenuRequests(), 1);
     const std::string firstStamp = menu().ShownVersion();
@@ -260,7 +260,7 @@ TEST_P(MenuRevalidation, StoredMenuShownAtOnceFreshOneOnlyWhenItsStampDiffers) {
     const engine::Ref<velmora::TrainingButton> first = menu().m_TrainingButtonList.front();
     ASSERT_TRUE(StepUntil([&] { return MenuRequests() == 2; }));
     ASSERT_TRUE(
-        StepUntil([&] { return menu().m_TrainingButtonList.size() == 3 && menu().loadingMenu.IsDone(); }));
+        StepUntil([&] { return menu().m_TrainingButtonList.size() == ids::kFamilyCount && menu().loadingMenu.IsDone(); }));
     Seconds(1.0f);
     const std::string expectedHeader = change.rendersAgain ? change.servedName : ids::kProductName;
     EXPECT_EQ(menu().m_Header->text, expectedHeader);
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TrainingMenuTest, ARevalidationAfterTheMenuClosedOnlyReplacesTheReply) {
-    ASSERT_TRUE(OpenFamilyList(ids::kTrainingGuid, ids::kTrainingProduct, 3));
+    ASSERT_TRUE(OpenFamilyList(ids::kTrainingGuid, ids::kTrainingProduct, ids::kFamilyCount));
     const auto stamp = content_.BumpUpdatedOn(replies::kTrainingMenu, ids::kTrainingProduct);
     ASSERT_TRUE(stamp);
     menus().ShowTrainingMenu(ids::kStationId, ids::kTrainingGuid, ids::kTrainingProduct);
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TrainingMenuTest, ARevalidationThatFailsOrDoesNotParseKeepsTheMenuAndTheStore) {
-    ASSERT_TRUE(OpenFamilyList(ids::kTrainingGuid, ids::kTrainingProduct, 3));
+    ASSERT_TRUE(OpenFamilyList(ids::kTrainingGuid, ids::kTrainingProduct, ids::kFamilyCount));
     const std::string stored = ReadFile(StoredMenu(ids::kTrainingGuid, ids::kTrainingProduct));
     struct Answer {
         std::string name;
@@ -360,7 +360,7 @@ TEST_F(TrainingMenuTest, ARevalidationThatFailsOrDoesNotParseKeepsTheMenuAndTheS
         Seconds(0.5f);
         EXPECT_TRUE(first);
         EXPECT_EQ(Labels(menu().m_TrainingButtonList),
-                  (std::vector<std::string>{"Role play", "About", "How to"}));
+                  (std::vector<std::string>{"Role play", "About", "How to", "Tours"}));
         EXPECT_EQ(ReadFile(StoredMenu(ids::kTrainingGuid, ids::kTrainingProduct)), stored);
     }
     EXPECT_GE(notConnected_.count, 1);
@@ -433,7 +433,7 @@ TEST_F(TrainingMenuTest, CloseConfirmationNoReturnsToTheListYesToTheFamilies) {
     menu().CloseSubTrianingYesClick();
     EXPECT_FALSE(Shown(menu().m_CloseSubPanel));
     ASSERT_TRUE(
-        StepUntil([&] { return menu().m_TrainingButtonList.size() == 3 && menu().loadingMenu.IsDone(); }));
+        StepUntil([&] { return menu().m_TrainingButtonList.size() == ids::kFamilyCount && menu().loadingMenu.IsDone(); }));
     EXPECT_TRUE(Shown(menu().m_TrainingBG));
     // A click-away close while the confirmation stands takes it away too.
     ASSERT_TRUE(OpenSections(TrainingFamilyType::HOWTO, 4));

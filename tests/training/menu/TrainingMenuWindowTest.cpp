@@ -94,7 +94,7 @@ TEST_P(TrainingMenuWindowTest, FamilyListAndPagedSectionList) {
     ASSERT_TRUE(TapTheConsole());
 
     ASSERT_TRUE(StepUntil(
-        [&] { return menu().m_TrainingButtonList.size() == 3 && menu().loadingMenu.IsDone(); }, 20));
+        [&] { return menu().m_TrainingButtonList.size() == ids::kFamilyCount && menu().loadingMenu.IsDone(); }, 20));
     EXPECT_EQ(menu().m_Header->text, ids::kProductName);
     EXPECT_TRUE(menu().trainingPanelParent->activeInHierarchy());
     EXPECT_TRUE(InView(*menu().m_TrainingBG));

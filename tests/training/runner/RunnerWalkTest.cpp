@@ -129,6 +129,9 @@ TEST_F(RunnerWalkTest, SlideStepsShowFromTheStoreAndAgainOnlyForANewVersion) {
         const int shownBefore = Logged(showLine);
         startSlides();
         ASSERT_TRUE(harness_.StepUntil([&] { return Logged(showLine) > shownBefore; }));
+        ASSERT_TRUE(runner_->CurrentTrainingData && runner_->CurrentTrainingData->slideData)
+            << "the current step does not hold the page it shows";
+        EXPECT_EQ(runner_->CurrentTrainingData->slideData->SectionObjectID, 81);
         const int shown = Logged(showLine);
         const int gets = server_.Count("GET /api/training/getSectionObjectsBySectionID/");
         offline_ = 0;
