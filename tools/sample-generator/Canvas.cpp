@@ -89,6 +89,19 @@ std::vector<std::uint8_t> Canvas::EncodePng() const {
     return out;
 }
 
+std::vector<std::uint8_t> Canvas::EncodePngWithClear(Rgb clear) const {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(pixels_.size() / 3 * 4);
+    for (std::size_t i = 0; i < pixels_.size(); i += 3) {
+        const bool transparent = pixels_[i] == clear.r && pixels_[i + 1] == clear.g && pixels_[i + 2] == clear.b;
+        rgba.insert(rgba.end(), {pixels_[i], pixels_[i + 1], pixels_[i + 2],
+                                 static_cast<std::uint8_t>(transparent ? 0 : 255)});
+    }
+    std::vector<std::uint8_t> out;
+    stbi_write_png_to_func(AppendBytes, &out, width_, height_, 4, rgba.data(), width_ * 4);
+    return out;
+}
+
 std::vector<std::uint8_t> Canvas::EncodeJpeg(int quality) const {
     std::vector<std::uint8_t> out;
     stbi_write_jpg_to_func(AppendBytes, &out, width_, height_, 3, pixels_.data(), quality);

@@ -31,6 +31,8 @@ public:
     void Border(int thickness, Rgb colour);
 
     std::vector<std::uint8_t> EncodePng() const;
+    // A PNG with an alpha channel: pixels of the `clear` colour are fully transparent.
+    std::vector<std::uint8_t> EncodePngWithClear(Rgb clear) const;
     std::vector<std::uint8_t> EncodeJpeg(int quality) const;
 
 private:

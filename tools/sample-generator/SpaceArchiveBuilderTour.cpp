@@ -18,7 +18,7 @@ constexpr double kEyeHeight = 1.6;
 // Small enough not to stand between the usual viewpoints and the office's tap targets.
 constexpr double kTriggerRadius = 0.5;
 constexpr double kAnnotationRadius = 0.2;
-constexpr double kMarkerSize = 0.25;
+constexpr double kMarkerSize = 0.15;
 constexpr int kMarkerPixels = 64;
 
 nlohmann::json Sphere(double radius, bool trigger = false) {
@@ -28,14 +28,15 @@ nlohmann::json Sphere(double radius, bool trigger = false) {
     return {{"sphereCollider", sphere}};
 }
 
-// A white ring on the brand blue: the marker every tour annotation shows.
+// A white ring on the brand blue, on a transparent ground: the marker every tour annotation shows.
 std::vector<std::uint8_t> MarkerPicture() {
-    Canvas canvas(kMarkerPixels, kMarkerPixels, {255, 255, 255});
+    constexpr Rgb kGround{0, 0, 0};
+    Canvas canvas(kMarkerPixels, kMarkerPixels, kGround);
     const int centre = kMarkerPixels / 2;
     canvas.FillCircle(centre, centre, centre - 2, {46, 117, 182});
     canvas.FillCircle(centre, centre, centre / 2, {255, 255, 255});
     canvas.FillCircle(centre, centre, centre / 3, {46, 117, 182});
-    return canvas.EncodePng();
+    return canvas.EncodePngWithClear(kGround);
 }
 
 struct AnnotationPart {
@@ -75,9 +76,10 @@ void SpaceArchiveBuilder::TourParts(int root, bool dollhouse) {
     };
     annotation(reception, {ids::kTourTextPart, {-0.35, 1.5, -0.45}});
     annotation(reception, {ids::kTourImagePart, {0.3, 1.6, -0.45}});
-    annotation(console, {ids::kTourVideoPart, {0, 1.8, 0.9}});
-    annotation(console, {ids::kTourLeftArrowPart, {-0.45, 1.45, 0.9}});
-    annotation(console, {ids::kTourRightArrowPart, {0.45, 1.45, 0.9}});
+    // Beside the console, clear of its slide panel and its controls.
+    annotation(console, {ids::kTourVideoPart, {0.85, 1.5, 0.9}});
+    annotation(console, {ids::kTourLeftArrowPart, {-0.85, 1.1, 0.9}});
+    annotation(console, {ids::kTourRightArrowPart, {0.85, 1.1, 0.9}});
 
     // The console's start button, beside its controls: the tap that ends the tour.
     const int button = Empty(ids::kTourFinishCollider, tour, {4.4, 1.02, -0.2});

@@ -93,7 +93,8 @@ engine::Prefab StopPanelTemplate(const UiBuilder& ui) {
                 auto& canvas = root.AddComponent<engine::Canvas>();
                 canvas.renderMode = engine::RenderMode::WorldSpace;
                 RectTransform::Of(root).SetSizeDelta(kMediaCard);
-                root.AddComponent<engine::GraphicRaycaster>();
+                // The markers take their parts' poses, which may turn their backs to the viewer.
+                root.AddComponent<engine::GraphicRaycaster>().ignoreReversedGraphics = false;
                 auto& stop = root.AddComponent<TourStopUI>();
                 stop.annotationTextPrefab = GlyphMarker(ui, "TextAnnotation", Icon::Info);
                 stop.annotationImagePrefab = MediaCard(ui, "ImageAnnotation", false);

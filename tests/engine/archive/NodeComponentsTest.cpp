@@ -136,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
             Sphere{0.2f, {-1.0f, 2.0f, 3.0f}}, false},
         EntryCase{R"({"sphereCollider": {"radius": 1}})", std::nullopt, std::nullopt, Sphere{1.0f, {0, 0, 0}},
                   false},
+        EntryCase{R"({"sphereCollider": {"radius": 1, "trigger": true}})", std::nullopt, std::nullopt,
+                  Sphere{1.0f, {0, 0, 0}, true}, false},
+        EntryCase{R"({"sphereCollider": {"radius": 1, "trigger": "yes"}})", std::nullopt, std::nullopt,
+                  std::nullopt, true},
         // Entries not of their form: logged, left out; a good neighbour still reads.
         EntryCase{R"({"timeline": {"clip": "A", "wrap": "forever"}, "sphereCollider": {"radius": 1}})",
                   std::nullopt, std::nullopt, Sphere{1.0f, {0, 0, 0}}, true},

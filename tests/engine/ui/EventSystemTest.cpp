@@ -274,6 +274,18 @@ TEST_F(EventSystemTest, PhysicsRaycasterHonoursItsEventMask) {
     EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"crate"}));
 }
 
+// A trigger volume in front of the crate lets the ray on to it.
+TEST_F(EventSystemTest, PointerRaysPassTriggerVolumes) {
+    MainCamera();
+    SceneObject& volume = scene().CreateObject("volume");
+    volume.transform().SetPosition({0, 0, 5});
+    volume.AddComponent<BoxCollider>().size = {3, 3, 3};
+    Crate("crate");
+    EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"volume", "crate"}));
+    volume.GetComponent<BoxCollider>()->isTrigger = true;
+    EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"crate"}));
+}
+
 TEST_F(EventSystemTest, CollidersGetMouseCallbacksWhateverUIIsInFront) {
     MainCamera();
     Crate("crate");

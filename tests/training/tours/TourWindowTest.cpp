@@ -8,7 +8,6 @@
 #include "core/extensions/CustomExtensions.h"
 #include "core/save/VelmoraData.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "stage/camera/CameraManager.h"
 #include "stage/interactables/FurnitureController.h"
@@ -119,11 +118,9 @@ TEST_P(TourWindowTest, AStopPanelWithItsMarkersAndATextSlidIn) {
     EXPECT_TRUE(InView(image->gameObject()));
     Shot("01-stop-panel");
 
-    // The marker's own click, as the training tests press world-space widgets: a tap at its centre
-    // is not delivered to it here (see the report).
-    engine::PointerEventData click;
-    text->OnPointerClick(click);
-    ASSERT_TRUE(screen().IsTextShown());
+    // A tap on the text marker slides its note in.
+    Tap(OnScreen(text->transform().position()));
+    ASSERT_TRUE(StepUntil([&] { return screen().IsTextShown(); }, 2));
     Frames(30);
     EXPECT_EQ(screen().descriptionText->text, ids::kTourText);
     const Vector3 target = screen().textTargetPanel->transform().localPosition();
