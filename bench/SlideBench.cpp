@@ -3,13 +3,11 @@
 // its hotspots built), in the app's headless scene against the content-service fixture with the
 // office loaded; beside a plain read and decode of the same image.
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 
@@ -25,6 +23,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "tests/tools/content-service/ContentServiceProcess.h"
+#include "tests/tools/content-service/SignInToken.h"
 #include "tools/sample-generator/SampleIds.h"
 #include "training/runner/AgentTrainingUI.h"
 #include "training/slides/SlideDeckManager.h"
@@ -61,7 +60,8 @@ public:
         velmora::APIManager::Instance()->GetAppConfig().SetContentServiceBase(service_.BaseUrl());
         for (int frame = 0; frame < 60; ++frame)
             app_->StepFrame();
-        velmora::VelmoraManager::Instance()->SetUserToken(SignIn());
+        velmora::VelmoraManager::Instance()->SetUserToken(
+            velmora::testing::SignInToken(service_, "ada@velmora.test", "harbour-light-7"));
         velmora::VelmoraManager::Instance()->SetUserId(ids::kUserAda);
         ready_ = service_.Started() && LoadOffice() && StartSlides() &&
                  Turn(PageSlideDirection::SLIDE_LAST, kLastPage) &&
@@ -119,16 +119,6 @@ private:
             velmora::TrainingSectionTypes::GENERIC_SLIDESHOW, ids::kSlidesSection, "", ids::kTrainingProduct,
             0, velmora::TrainingDisplayTemplate::PRELOAD, -1));
         return StepUntil([] { return Shows(kFirstPage); });
-    }
-    std::string SignIn() const {
-        httplib::Client client("127.0.0.1", service_.Port());
-        const auto reply =
-            client.Post("/api/user/loginWithOtpOrPassword",
-                        httplib::Params{{"email", "ada@velmora.test"}, {"password", "harbour-light-7"}});
-        if (!reply)
-            return "";
-        const auto json = nlohmann::json::parse(reply->body, nullptr, false);
-        return json.is_object() ? json["data"].value("token", "") : "";
     }
 
     fs::path folder_;

@@ -2,13 +2,11 @@
 // node's media are stored already (the app's headless scene against the content-service fixture,
 // which only answers the revalidation), beside plain reads of those two files.
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/Application.h"
@@ -20,6 +18,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "tests/tools/content-service/ContentServiceProcess.h"
+#include "tests/tools/content-service/SignInToken.h"
 #include "tools/sample-generator/SampleIds.h"
 #include "training/runner/AgentTrainingUI.h"
 
@@ -53,7 +52,8 @@ public:
         velmora::APIManager::Instance()->GetAppConfig().SetContentServiceBase(service_.BaseUrl());
         for (int frame = 0; frame < 60; ++frame)
             app_->StepFrame();
-        velmora::VelmoraManager::Instance()->SetUserToken(SignIn());
+        velmora::VelmoraManager::Instance()->SetUserToken(
+            velmora::testing::SignInToken(service_, "ada@velmora.test", "harbour-light-7"));
         velmora::VelmoraManager::Instance()->SetUserId(ids::kUserAda);
         ready_ = StartToFirstPanel();
     }
@@ -95,16 +95,6 @@ private:
         const AgentTrainingUI& runner = *AgentTrainingUI::Instance();
         return runner.m_MainPanel && runner.m_MainPanel->activeSelf() && runner.m_Header &&
                runner.m_Header->text == kFirstHeader;
-    }
-    std::string SignIn() const {
-        httplib::Client client("127.0.0.1", service_.Port());
-        const auto reply =
-            client.Post("/api/user/loginWithOtpOrPassword",
-                        httplib::Params{{"email", "ada@velmora.test"}, {"password", "harbour-light-7"}});
-        if (!reply)
-            return "";
-        const auto json = nlohmann::json::parse(reply->body, nullptr, false);
-        return json.is_object() ? json["data"].value("token", "") : "";
     }
 
     fs::path folder_;

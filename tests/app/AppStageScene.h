@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <cmath>
@@ -10,8 +9,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "app/ProjectOpener.h"
 #include "content_loading/space/SpaceManager.h"
@@ -23,6 +20,7 @@
 #include "stage/camera/CameraManager.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "tests/app/AppScene.h"
+#include "tests/tools/content-service/SignInToken.h"
 
 namespace app_test {
 
@@ -56,7 +54,8 @@ protected:
     // not open.
     void OpenOffice(bool headless = true) {
         ASSERT_TRUE(service_.Started()) << service_.Error();
-        const std::string token = AdaToken();
+        const std::string token =
+            velmora::testing::SignInToken(service_, "ada@velmora.test", "harbour-light-7");
         ASSERT_FALSE(token.empty()) << "Ada did not sign in";
         velmora::app::CommandLine options = Options(headless);
         options.openProject = ids::kHarbourOffice;
@@ -147,18 +146,6 @@ protected:
     bool EnterARAndWaitForTheFloor() {
         hub().OnARModeInvoke();
         return FramesUntil([&] { return anchors().isPlaneDetected; }, 180);
-    }
-
-    // Signs Ada in with the fixture's form and returns the reply's token.
-    std::string AdaToken() {
-        httplib::Client client("127.0.0.1", service_.Port());
-        const auto reply =
-            client.Post("/api/user/loginWithOtpOrPassword",
-                        httplib::Params{{"email", "ada@velmora.test"}, {"password", "harbour-light-7"}});
-        if (!reply)
-            return {};
-        const auto json = nlohmann::json::parse(reply->body, nullptr, false);
-        return json.is_object() && json.contains("data") ? json["data"].value("token", "") : "";
     }
 
     velmora::app::ProjectOpener* opener_ = nullptr;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 
 #include "app/Application.h"
@@ -15,6 +13,7 @@
 #include "tests/engine/storage/StorageTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/tools/content-service/ContentServiceProcess.h"
+#include "tests/tools/content-service/SignInToken.h"
 #include "tools/sample-generator/SampleIds.h"
 
 namespace {
@@ -61,18 +60,6 @@ protected:
         printed = ::testing::internal::GetCapturedStdout();
         return code;
     }
-    // Signs Ada in with the sample form and returns the reply's token.
-    std::string AdaToken() {
-        httplib::Client client("127.0.0.1", service.Port());
-        const auto reply =
-            client.Post("/api/user/loginWithOtpOrPassword",
-                        httplib::Params{{"email", "ada@velmora.test"}, {"password", "harbour-light-7"}});
-        if (!reply)
-            return {};
-        const auto json = nlohmann::json::parse(reply->body, nullptr, false);
-        return json.is_object() ? json["data"].value("token", "") : "";
-    }
-
     storage_test::TempFolder folder;
     velmora::testing::ContentServiceProcess service;
     std::string printed;
@@ -91,7 +78,7 @@ TEST_F(OpenProjectCommandTest, PrintsTheProjectItsSectionsAndTheSpaceOfALaterSec
 
 TEST_F(OpenProjectCommandTest, PrintsTheLoadedSpaceWithItsModelsAndLevels) {
     ASSERT_TRUE(service.Started()) << service.Error();
-    const std::string token = AdaToken();
+    const std::string token = velmora::testing::SignInToken(service, "ada@velmora.test", "harbour-light-7");
     ASSERT_FALSE(token.empty());
     EXPECT_EQ(Run(ids::kHarbourOffice, token), 0);
     EXPECT_NE(printed.find("Project 1 \"Harbour Office\", 6 sections"), std::string::npos) << printed;

@@ -20,6 +20,7 @@
 #include "tests/app/AppShellScene.h"
 #include "tests/support/ContentRootCopy.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/content-service/SignInToken.h"
 #include "training/menu/TrainingButton.h"
 #include "training/menu/TrainingMenu.h"
 #include "training/runner/AgentTrainingUI.h"
@@ -50,7 +51,7 @@ protected:
     void OpenOffice() {
         ASSERT_TRUE(content_.Copied());
         ASSERT_TRUE(menuService_.Started()) << menuService_.Error();
-        token_ = AdaToken();
+        token_ = velmora::testing::SignInToken(menuService_, app_test::kAdaEmail, app_test::kAdaPassword);
         const std::string& token = token_;
         ASSERT_FALSE(token.empty()) << "Ada did not sign in";
         velmora::app::CommandLine options = Options(true);
@@ -167,17 +168,6 @@ protected:
             return 0;
         const auto json = nlohmann::json::parse(reply->body, nullptr, false);
         return json.is_object() && json.contains("Data") ? json["Data"].value("PrivateSessionID", 0) : 0;
-    }
-
-    std::string AdaToken() {
-        httplib::Client client("127.0.0.1", menuService_.Port());
-        const auto reply = client.Post(
-            "/api/user/loginWithOtpOrPassword",
-            httplib::Params{{"email", app_test::kAdaEmail}, {"password", app_test::kAdaPassword}});
-        if (!reply)
-            return {};
-        const auto json = nlohmann::json::parse(reply->body, nullptr, false);
-        return json.is_object() && json.contains("data") ? json["data"].value("token", "") : "";
     }
 
     std::string token_;

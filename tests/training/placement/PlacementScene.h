@@ -36,6 +36,7 @@
 #include "tests/support/StepUntil.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/content-service/ContentServiceProcess.h"
+#include "tests/tools/content-service/SignInToken.h"
 #include "tools/sample-generator/SampleIds.h"
 #include "training/placement/GlobalAnchorManager.h"
 #include "training/runner/AgentTrainingUI.h"
@@ -127,12 +128,9 @@ protected:
     // Points the client at the fixture and signs Ada in.
     void ConnectToService() {
         api_->GetAppConfig().SetContentServiceBase(service_->BaseUrl());
-        httplib::Client client("127.0.0.1", service_->Port());
-        const auto reply = client.Post("/api/user/loginWithOtpOrPassword",
-                                       httplib::Params{{"email", kAdaEmail}, {"password", kAdaPassword}});
-        ASSERT_TRUE(reply && reply->status == 200);
-        const auto body = nlohmann::json::parse(reply->body);
-        state_->SetUserToken(body["data"]["token"].get<std::string>());
+        const std::string token = velmora::testing::SignInToken(*service_, kAdaEmail, kAdaPassword);
+        ASSERT_FALSE(token.empty()) << "Ada did not sign in";
+        state_->SetUserToken(token);
     }
     std::string RequestLog() const { return (folder_.path() / "requests.log").string(); }
     std::string ServiceData() const { return (folder_.path() / "service-data").string(); }

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/ProjectOpener.h"
 #include "content_loading/records/SpaceAssetData.h"
@@ -18,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "stage/playspace/PlayspaceManager.h"
 #include "tests/app/AppShellScene.h"
+#include "tests/tools/content-service/SignInToken.h"
 #include "training/scenarios/ScenarioButtonControllerBase.h"
 #include "training/scenarios/ScenarioManager.h"
 
@@ -62,7 +60,8 @@ protected:
         StartApp(options);
         if (headMounted)
             engine::EventSystem::Instance()->SetHeadMountedDisplayActive(true);
-        state().SetUserToken(AdaToken());
+        state().SetUserToken(
+            velmora::testing::SignInToken(service_, app_test::kAdaEmail, app_test::kAdaPassword));
         auto* opener = scene().FindObjectOfType<velmora::app::ProjectOpener>(true);
         ASSERT_NE(opener, nullptr);
         ASSERT_TRUE(StepUntil([&] { return opener->Finished(); }, 30)) << "the office did not load in time";
@@ -104,17 +103,6 @@ protected:
             if (button && button->scenario.Title == title)
                 return button.Get();
         return nullptr;
-    }
-
-    std::string AdaToken() {
-        httplib::Client client("127.0.0.1", service_.Port());
-        const auto reply = client.Post(
-            "/api/user/loginWithOtpOrPassword",
-            httplib::Params{{"email", app_test::kAdaEmail}, {"password", app_test::kAdaPassword}});
-        if (!reply)
-            return {};
-        const auto json = nlohmann::json::parse(reply->body, nullptr, false);
-        return json.is_object() && json.contains("data") ? json["data"].value("token", "") : "";
     }
 };
 
