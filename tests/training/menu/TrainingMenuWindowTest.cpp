@@ -35,21 +35,7 @@ protected:
     velmora::TrainingMenu& menu() { return *set().menuManager->trainingMenu; }
 
     // A tap at the centre of a world-space menu widget, where the camera shows it.
-    void TapWidget(SceneObject& widget) {
-        const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();
-        Tap(OnScreen((corners[0] + corners[2]) * 0.5f));
-    }
-    // Whether the widget lies wholly inside the window.
-    bool InView(SceneObject& widget) {
-        const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();
-        for (const auto& corner : corners) {
-            const engine::Vector3 at = rig().currentActiveCamera->WorldToScreenPoint(corner);
-            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > engine::Device::ScreenWidth() ||
-                at.y > engine::Device::ScreenHeight())
-                return false;
-        }
-        return true;
-    }
+    void TapWidget(SceneObject& widget) { Tap(OnScreen(WorldCentreOf(widget))); }
     // Walks in beside the console with a double tap on the dollhouse where the console's spot is
     // (a station has no dollhouse copy; both models share their model space), turns to the
     // console and taps it.
@@ -94,7 +80,10 @@ TEST_P(TrainingMenuWindowTest, FamilyListAndPagedSectionList) {
     ASSERT_TRUE(TapTheConsole());
 
     ASSERT_TRUE(StepUntil(
-        [&] { return menu().m_TrainingButtonList.size() == ids::kFamilyCount && menu().loadingMenu.IsDone(); }, 20));
+        [&] {
+            return menu().m_TrainingButtonList.size() == ids::kFamilyCount && menu().loadingMenu.IsDone();
+        },
+        20));
     EXPECT_EQ(menu().m_Header->text, ids::kProductName);
     EXPECT_TRUE(menu().trainingPanelParent->activeInHierarchy());
     EXPECT_TRUE(InView(*menu().m_TrainingBG));

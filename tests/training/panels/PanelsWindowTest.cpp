@@ -55,33 +55,19 @@ protected:
     velmora::PlayspaceManager& playspace() { return *state().playspaceManager; }
     engine::Camera& camera() { return *rig().currentActiveCamera; }
 
-    static Vector3 CentreOf(SceneObject& widget) {
-        const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();
-        return (corners[0] + corners[2]) * 0.5f;
-    }
     void TurnTo(const Vector3& world) {
         rig().virtualCameraFreeLook->transform().SetRotation(
             engine::LookRotation(world - camera().transform().position(), engine::kUp));
         Frames(3);
     }
     void TapWidget(SceneObject& widget) {
-        TurnTo(CentreOf(widget));
-        Tap(OnScreen(CentreOf(widget)));
+        TurnTo(WorldCentreOf(widget));
+        Tap(OnScreen(WorldCentreOf(widget)));
     }
     // Turns from the main panel to a widget beside it: half way on the wide tablet, so that both
     // show; the whole way on the narrow phone, where only the widget fits.
     void LookAlongTo(SceneObject& beside) {
-        TurnTo(engine::Lerp(CentreOf(*runner().m_MainPanel), CentreOf(beside), Tablet() ? 0.5f : 1.0f));
-    }
-    // Whether the widget lies wholly inside the window, in front of the camera.
-    bool InView(SceneObject& widget) {
-        for (const auto& corner : engine::RectTransform::Of(widget).GetWorldCorners()) {
-            const Vector3 at = camera().WorldToScreenPoint(corner);
-            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > engine::Device::ScreenWidth() ||
-                at.y > engine::Device::ScreenHeight())
-                return false;
-        }
-        return true;
+        TurnTo(engine::Lerp(WorldCentreOf(*runner().m_MainPanel), WorldCentreOf(beside), Tablet() ? 0.5f : 1.0f));
     }
     // Walks in beside the training spot with a double tap on the dollhouse floor there, turns to
     // the console and taps it.
@@ -175,7 +161,7 @@ protected:
             return false;
         }
         Frames(10);
-        TurnTo(CentreOf(*runner().m_MainPanel));
+        TurnTo(WorldCentreOf(*runner().m_MainPanel));
         Frames(5);  // the billboard turns the panel to the new view
         return true;
     }
@@ -215,8 +201,8 @@ TEST_P(PanelsWindowTest, IntroductionWithPictureThenTextWithTheTrainersHint) {
     Shot("01-introduction-and-picture");
 
     // Turned away from the panel, an arrow points back to it.
-    TurnTo(CentreOf(*ui.m_MainPanel));
-    const Vector3 panel = CentreOf(*ui.m_MainPanel);
+    TurnTo(WorldCentreOf(*ui.m_MainPanel));
+    const Vector3 panel = WorldCentreOf(*ui.m_MainPanel);
     const Vector3 eye = camera().transform().position();
     const Vector3 away = eye + engine::AngleAxis(75.0f, engine::kUp) * (panel - eye);
     TurnTo(away);
@@ -235,7 +221,7 @@ TEST_P(PanelsWindowTest, IntroductionWithPictureThenTextWithTheTrainersHint) {
     TapWidget(ui.m_Btn->gameObject());
     ASSERT_TRUE(
         StepUntil([&] { return PanelShows("Your answer") && !ui.m_TraineeOptionUIList.empty(); }, 20));
-    TurnTo(CentreOf(*ui.m_MainPanel));
+    TurnTo(WorldCentreOf(*ui.m_MainPanel));
     Frames(5);
     EXPECT_TRUE(ui.m_BtnGridContent->activeInHierarchy());
     EXPECT_FALSE(ui.m_CustomerImage->gameObject().activeInHierarchy());
@@ -244,7 +230,7 @@ TEST_P(PanelsWindowTest, IntroductionWithPictureThenTextWithTheTrainersHint) {
     TapWidget(ui.m_TraineeOptionUIList.front()->gameObject());
     ASSERT_TRUE(
         StepUntil([&] { return PanelShows("Well done") && ui.m_TrainerHint->activeInHierarchy(); }, 20));
-    TurnTo(CentreOf(*ui.m_MainPanel));
+    TurnTo(WorldCentreOf(*ui.m_MainPanel));
     Frames(5);
     EXPECT_EQ(ui.m_HintHeaderText->text, "Trainer");
     EXPECT_EQ(ui.m_HintContentText->text, "Did the trainee make eye contact?");

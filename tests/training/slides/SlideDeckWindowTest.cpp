@@ -49,28 +49,14 @@ protected:
     velmora::SlideDeckManager& deck() { return *velmora::SlideDeckManager::Instance(); }
     engine::Camera& camera() { return *rig().currentActiveCamera; }
 
-    static Vector3 CentreOf(SceneObject& widget) {
-        const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();
-        return (corners[0] + corners[2]) * 0.5f;
-    }
     void TurnTo(const Vector3& world) {
         rig().virtualCameraFreeLook->transform().SetRotation(
             engine::LookRotation(world - camera().transform().position(), engine::kUp));
         Frames(3);
     }
     void TapWidget(SceneObject& widget) {
-        TurnTo(CentreOf(widget));
-        Tap(OnScreen(CentreOf(widget)));
-    }
-    // Whether the widget lies wholly inside the window, in front of the camera.
-    bool InView(SceneObject& widget) {
-        for (const auto& corner : engine::RectTransform::Of(widget).GetWorldCorners()) {
-            const Vector3 at = camera().WorldToScreenPoint(corner);
-            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > engine::Device::ScreenWidth() ||
-                at.y > engine::Device::ScreenHeight())
-                return false;
-        }
-        return true;
+        TurnTo(WorldCentreOf(widget));
+        Tap(OnScreen(WorldCentreOf(widget)));
     }
     Rgb PixelAt(const Vector3& world) {
         const Vector3 at = camera().WorldToScreenPoint(world);
@@ -132,7 +118,7 @@ protected:
     }
     // The viewer in front of the panel's face (the canvas faces its -z), looking at the slide.
     void StandInFrontOfTheDeck() {
-        const Vector3 centre = CentreOf(deck().SlideDeckTranform->gameObject());
+        const Vector3 centre = WorldCentreOf(deck().SlideDeckTranform->gameObject());
         const Vector3 facing = -deck().transform().forward();
         rig().virtualCameraFreeLook->transform().SetPosition(
             centre + facing * (Tablet() ? kTabletViewingDistance : kPhoneViewingDistance));
@@ -173,14 +159,14 @@ TEST_P(SlideDeckWindowTest, DeckInTheSpaceEditModeAnnotationAndFullScreen) {
     EXPECT_FALSE(deck().PreviousSlideButton->activeSelf());
     Shot("01-deck-with-hotspots");
     // The slide's picture is drawn, not the bare frame.
-    EXPECT_GT(PixelAt(CentreOf(slide)).DistanceTo(Of(velmora::Palette::Current().surface)), 30);
+    EXPECT_GT(PixelAt(WorldCentreOf(slide)).DistanceTo(Of(velmora::Palette::Current().surface)), 30);
 
     // Edit mode: the move area over the slide, the handles, and the marker over the pointer.
     TapWidget(*deck().editButton);
     ASSERT_TRUE(StepUntil([&] { return deck().moveResizePanel->activeSelf(); }, 5));
     EXPECT_FALSE(deck().editButton->activeSelf());
-    TurnTo(CentreOf(slide));
-    const Vector2 over = OnScreen(CentreOf(slide) + Vector3(0.1f, 0.05f, 0.0f));
+    TurnTo(WorldCentreOf(slide));
+    const Vector2 over = OnScreen(WorldCentreOf(slide) + Vector3(0.1f, 0.05f, 0.0f));
     engine::Input::FeedMouseMove(over);
     Frames(4);
     auto* move = deck().moveResizePanel->GetComponent<velmora::MovePanel>();
@@ -201,7 +187,7 @@ TEST_P(SlideDeckWindowTest, DeckInTheSpaceEditModeAnnotationAndFullScreen) {
     TapWidget(Hotspot(ids::kImageHotspot)->gameObject());
     ASSERT_TRUE(StepUntil(
         [&] { return deck().myAnnotationTexture && deck().AnnotationImage->gameObject().activeSelf(); }, 20));
-    TurnTo(CentreOf(slide));
+    TurnTo(WorldCentreOf(slide));
     EXPECT_TRUE(InView(*deck().AnnotationDisplayPanel));
     Shot("03-image-annotation");
 

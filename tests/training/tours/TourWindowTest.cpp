@@ -69,15 +69,6 @@ protected:
             ->button->onClick.Invoke();
         return StepUntil([&] { return tours().tourReferenceList.size() == 2; }, 30);
     }
-    bool InView(SceneObject& widget) {
-        for (const auto& corner : engine::RectTransform::Of(widget).GetWorldCorners()) {
-            const Vector3 at = rig().currentActiveCamera->WorldToScreenPoint(corner);
-            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > engine::Device::ScreenWidth() ||
-                at.y > engine::Device::ScreenHeight())
-                return false;
-        }
-        return true;
-    }
     static TourAnnotation* OnPanel(const velmora::TourReference& stop, int annotationId) {
         for (TourAnnotation* annotation :
              stop.tourStopUI->gameObject().GetComponentsInChildren<TourAnnotation>(true))

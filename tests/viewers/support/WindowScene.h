@@ -112,6 +112,21 @@ protected:
         const engine::Vector3 top = corners[1] + (corners[2] - corners[1]) * fraction.x;
         return OnScreen(bottom + (top - bottom) * fraction.y);
     }
+    // The world-space centre of a world-space widget (CentreOf gives the screen point).
+    static engine::Vector3 WorldCentreOf(SceneObject& widget) {
+        const auto corners = engine::RectTransform::Of(widget).GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    // Whether a world-space widget lies wholly inside the window, in front of the camera.
+    bool InView(SceneObject& widget) {
+        for (const auto& corner : engine::RectTransform::Of(widget).GetWorldCorners()) {
+            const engine::Vector3 at = this->rig().currentActiveCamera->WorldToScreenPoint(corner);
+            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > engine::Device::ScreenWidth() ||
+                at.y > engine::Device::ScreenHeight())
+                return false;
+        }
+        return true;
+    }
     static Vector2 ScreenCentre() {
         return {engine::Device::ScreenWidth() / 2.0f, engine::Device::ScreenHeight() / 2.0f};
     }
