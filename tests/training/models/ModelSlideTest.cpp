@@ -239,10 +239,12 @@ TEST_F(ModelSlideTest, HoverOpensTextAndAClickKeepsImageAndVideoOpenUntilClosed)
 
     SceneObject& imageMarker = Marker(ids::kModelImageNode);
     SceneObject& imagePopup = Popup(ids::kModelImageNode);
+    // Where the pop-up opens, before the arrived image raises it above its marker.
+    const engine::Vector3 opensAt = imagePopup.transform().position();
     Behaviour(imageMarker).OnPointerClick(pointer_);
     Frame();
     // The deck's loading indicator stands where the pop-up opens.
-    EXPECT_LT(glm::distance(deck().transform().position(), imagePopup.transform().position()), kNear);
+    EXPECT_LT(glm::distance(deck().transform().position(), opensAt), kNear);
     ASSERT_TRUE(StepUntil([&] { return Open(imagePopup); }));
     EXPECT_TRUE(fs::is_regular_file(AnnotationImageFile())) << AnnotationImageFile();
     // The fixture logs a request once it has answered it.
