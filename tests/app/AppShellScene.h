@@ -107,9 +107,10 @@ protected:
     }
     // A click on the office's tile; true once its sections are listed.
     bool OpenOffice() {
-        velmora::ProjectButtonController* tile = Tile("Harbour Office");
-        if (!tile)
+        // The home screen may show before its tiles are built (a slow, sanitized build).
+        if (!StepUntil([&] { return Tile("Harbour Office") != nullptr; }))
             return false;
+        velmora::ProjectButtonController* tile = Tile("Harbour Office");
         Frame();  // the filtered list laid out
         Click(*tile);
         return StepUntil([&] { return !panel().projectSectionButtonList.empty() && !Shown(velmora::UIManager::kLoading); },
